@@ -1,0 +1,12 @@
+// The parts' colours as Qt colours, the system ones from the desktop's scheme.
+#pragma once
+
+#include <QColor>
+
+#include "part_table.h"
+
+namespace velm {
+
+QColor toQColor(const Colour& colour);
+
+}  // namespace velm

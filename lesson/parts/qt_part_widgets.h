@@ -1,0 +1,84 @@
+// The widgets that stand for the parts: picture boxes, text boxes, push
+// buttons and the label, each drawn as its row of the parts table says.
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+#include "part_table.h"
+#include "toolkit.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velm {
+
+// The frame around a part's inside, in pixels.
+int frameWidth(Frame frame);
+
+// A picture box or text box: back colour and frame, the inside within.
+class FramedPartWidget : public QWidget {
+public:
+    FramedPartWidget(const PartSpec& spec, QWidget* parent);
+    QRect insideRect() const;
+
+protected:
+    void paintFrame(QPainter& painter) const;
+    const PartSpec& spec_;
+    QColor back_;
+};
+
+// Shows its picture unscaled from the inside's top left corner, cut at the
+// part's edges, on its back colour; a click is the part's Click.
+class PictureBoxWidget final : public FramedPartWidget {
+public:
+    PictureBoxWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int slot_;
+    ClickSink& clicks_;
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+// A one-line or multi-line text box; a locked one lets text be selected and
+// takes the focus, but ignores typing.
+class TextBoxWidget final : public FramedPartWidget {
+public:
+    TextBoxWidget(const PartSpec& spec, QWidget* parent);
+    void setText(const std::string& text);
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+};
+
+// A push button whose caption wraps at blanks, keeping its runs of blanks.
+class CaptionButton final : public QPushButton {
+public:
+    CaptionButton(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+QWidget* makeLabel(const PartSpec& spec, QWidget* parent);
+
+// The picture in assets/ of that name, as compiled into the program.
+QImage loadPicture(std::string_view fileName);
+
+}  // namespace velm

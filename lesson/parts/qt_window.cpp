@@ -1,0 +1,124 @@
+#include "qt_window.h"
+
+#include <QIcon>
+#include <algorithm>
+#include <cmath>
+
+#include "part_table.h"
+#include "qt_colours.h"
+#include "qt_fonts.h"
+#include "qt_part_widgets.h"
+
+namespace velm {
+namespace {
+
+int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent) {
+    switch (spec.kind) {
+        case Kind::PictureBox: return new PictureBoxWidget(spec, slot, clicks, parent);
+        case Kind::TextBox: return new TextBoxWidget(spec, parent);
+        case Kind::CommandButton: return new CaptionButton(spec, slot, clicks, parent);
+        case Kind::Label: return makeLabel(spec, parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      parts_(parts), widgets_(kPartCount, nullptr) {
+    const WindowSpec& window = windowSpec();
+    setWindowTitle(toQString(window.caption));
+    setWindowIcon(QIcon(":/assets/" + toQString(window.icon)));
+    setFont(windowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(window.back.r, window.back.g, window.back.b));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setGeometry(window.screenLeftTwips / kTwipsPerPixel, window.screenTopTwips / kTwipsPerPixel,
+                window.clientWidthTwips / kTwipsPerPixel, window.clientHeightTwips / kTwipsPerPixel);
+
+    // Back to front, the parts in the window before those inside a part, so
+    // that every container exists before what it holds.
+    const auto& table = partTable();
+    for (bool contained : {false, true}) {
+        for (int slot = kPartCount - 1; slot >= 0; --slot) {
+            const PartSpec& spec = table[slot];
+            if (spec.container.empty() == contained) continue;
+            QWidget* parent = contained ? widgets_[partSlot(spec.container)] : this;
+            QWidget* widget = makeWidget(spec, slot, clicks, parent);
+            widgets_[slot] = widget;
+            Part& part = parts.atSlot(slot);
+            widget->setGeometry(geometryFor(part));
+            widget->setVisible(part.Visible);
+            part.setObserver(this);
+        }
+    }
+
+    std::vector<int> byTab(kPartCount);
+    for (int slot = 0; slot < kPartCount; ++slot) byTab[slot] = slot;
+    std::sort(byTab.begin(), byTab.end(), [&](int a, int b) { return table[a].tab < table[b].tab; });
+    for (int i = 1; i < kPartCount; ++i) setTabOrder(widgets_[byTab[i - 1]], widgets_[byTab[i]]);
+}
+
+QtWindow::~QtWindow() {
+    for (int slot = 0; slot < kPartCount; ++slot) parts_.atSlot(slot).setObserver(nullptr);
+}
+
+// A part inside another stands from the top left corner of its container's
+// inside.
+QRect QtWindow::geometryFor(const Part& part) const {
+    const PartSpec& spec = partTable()[part.slot()];
+    QPoint origin(0, 0);
+    if (!spec.container.empty()) {
+        const int f = frameWidth(partTable()[partSlot(spec.container)].frame);
+        origin = QPoint(f, f);
+    }
+    return QRect(origin.x() + toPixels(part.Left), origin.y() + toPixels(part.Top),
+                 toPixels(part.Width), toPixels(part.Height));
+}
+
+QRect QtWindow::areaOnWindow(int slot) const {
+    const QWidget* widget = widgets_[slot];
+    return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+}
+
+bool QtWindow::onScreen(const QWidget* widget) const {
+    return isVisible() && widget->parentWidget()->isVisible();
+}
+
+void QtWindow::partChanged(const Part& part, Property property) {
+    QWidget* widget = widgets_[part.slot()];
+    const QRect before = areaOnWindow(part.slot());
+    switch (property) {
+        case Property::Left:
+        case Property::Top:
+        case Property::Width:
+        case Property::Height: {
+            const QRect geometry = geometryFor(part);
+            if (geometry == widget->geometry()) return;
+            widget->setGeometry(geometry);
+            if (!widget->isVisibleTo(this) || !onScreen(widget)) return;
+            break;
+        }
+        case Property::Visible:
+            if (widget->isVisibleTo(widget->parentWidget()) == part.Visible.get()) return;
+            widget->setVisible(part.Visible);
+            if (!onScreen(widget)) return;
+            break;
+        case Property::Text:
+            if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) box->setText(part.Text);
+            if (!widget->isVisibleTo(this) || !onScreen(widget)) return;
+            break;
+    }
+    repaint(before.united(areaOnWindow(part.slot())));
+}
+
+}  // namespace velm

@@ -1,0 +1,35 @@
+// The lesson's window on Qt widgets: one widget per part, made back to front
+// so the table's order is the stacking order. Every write to a part is on
+// screen at once, by a synchronous repaint of what changed, without running
+// the event loop.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "part.h"
+#include "toolkit.h"
+#include "window_parts.h"
+
+namespace velm {
+
+class QtWindow final : public QWidget, private PartObserver {
+public:
+    QtWindow(WindowParts& parts, ClickSink& clicks);
+    ~QtWindow() override;
+
+    // The widget that shows the part in a row of the parts table.
+    QWidget* widgetAt(int slot) const { return widgets_[slot]; }
+    // Where a part stands on the window's client area, in pixels.
+    QRect areaOnWindow(int slot) const;
+
+private:
+    void partChanged(const Part& part, Property property) override;
+    QRect geometryFor(const Part& part) const;
+    bool onScreen(const QWidget* widget) const;
+
+    WindowParts& parts_;
+    std::vector<QWidget*> widgets_;
+};
+
+}  // namespace velm

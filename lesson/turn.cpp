@@ -1,0 +1,57 @@
+// The turn of the cam that both animations share, and the beaker's level.
+#include "angle_windows.h"
+#include "form1.h"
+
+namespace velm {
+
+namespace {
+constexpr int kInnerPasses = 4;
+constexpr int kCountWait = 1000;
+constexpr float kEmptyTop = 5380;
+constexpr float kFullTop = 3000;
+}  // namespace
+
+bool Form1::turn(const TurnSteps& steps) {
+    waits_.turnStarts();
+    camangle = 0;
+    while (camangle <= windows::kLastAngle) {
+        for (int inner = 0; inner < kInnerPasses; ++inner) {
+            if (steps.innerPass) steps.innerPass(inner);
+            if (steps.slowQuarterExtraWait > 0 && windows::slowQuarter(camangle))
+                waits_.countWait(steps.slowQuarterExtraWait);
+            waits_.countWait(kCountWait);
+            if (steps.innerClose) steps.innerClose(inner);
+        }
+        springStretch();
+        discPlacement();
+        if (steps.placements) steps.placements();
+        oilRise();
+        if (fullBeaker()) return false;
+        camangle = camangle + windows::kAngleStep;
+    }
+    return true;
+}
+
+void Form1::springStretch() { Picture20.Height = follower.Top - Picture20.Top; }
+
+void Form1::oilRise() {
+    if (windows::riseWindow(camangle)) water.Top = water.Top - camthrow / 100.0;
+    if (windows::riseWindow(camangle)) oillevel = oillevel + camthrow / 100.0;
+    if (windows::riseWindow(camangle)) water.Height = oillevel;
+}
+
+bool Form1::fullBeaker() {
+    if (water.Top <= kFullTop) {
+        water.Top = kFullTop;
+        return true;
+    }
+    return false;
+}
+
+void Form1::emptyTheBeaker() {
+    oillevel = 0;
+    water.Height = 0;
+    water.Top = kEmptyTop;
+}
+
+}  // namespace velm

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "parts/part_table.h"
+#include "recording_platform.h"
+
+namespace velm::testing {
+namespace {
+
+std::vector<std::string> shownParts(Form1& form) {
+    std::vector<std::string> shown;
+    for (int slot = 0; slot < form.count(); ++slot)
+        if (form.atSlot(slot).Visible) shown.emplace_back(partTable()[slot].name);
+    return shown;
+}
+
+TEST(StartState, LoadGivesTheStartValuesAndOneClickCue) {
+    Lesson lesson;
+    Form1& f = lesson.form;
+    EXPECT_EQ(f.stage, 0);
+    EXPECT_EQ(f.camthrow, 100);
+    EXPECT_EQ(f.camangle, 0.0);
+    EXPECT_EQ(f.camx, 4780.0);
+    EXPECT_EQ(f.camy, 3712.5);
+    EXPECT_EQ(f.oillevel, 0.0);
+    EXPECT_EQ(f.soundfile, kClick);
+    EXPECT_EQ(f.soundflags, 1);
+    ASSERT_EQ(lesson.sound.calls.size(), 1u);
+    EXPECT_EQ(lesson.sound.calls[0].path, kClick);
+    EXPECT_EQ(lesson.sound.calls[0].flags, SND_ASYNC);
+    EXPECT_TRUE(lesson.waits.waits.empty());
+}
+
+TEST(StartState, PartsStandAtTheirStartPlaces) {
+    Lesson lesson;
+    Form1& f = lesson.form;
+    EXPECT_EQ(f.cam1.Left, 3925.0f);
+    EXPECT_EQ(f.cam1.Top, 2895.0f);
+    EXPECT_EQ(f.pip.Left, 4727.5f);
+    EXPECT_EQ(f.pip.Top, 3660.0f);
+    EXPECT_EQ(f.follower.Left, 3480.0f);
+    EXPECT_EQ(f.follower.Top, 960.0f);
+    EXPECT_EQ(f.water.Height, 0.0f);
+    EXPECT_EQ(f.water.Top, 5380.0f);
+    EXPECT_EQ(f.Text2.Text.get(), "100");
+}
+
+TEST(StartState, SixPartsAreSeenAndText1IsShownInsideItsHiddenContainer) {
+    Lesson lesson;
+    EXPECT_EQ(shownParts(lesson.form),
+              (std::vector<std::string>{"Command5", "Text3", "Command3", "pip", "Text1", "cam2", "cam1"}));
+    EXPECT_FALSE(lesson.form.Picture1.Visible);
+}
+
+}  // namespace
+}  // namespace velm::testing

@@ -1,0 +1,7 @@
+#include "catalogue.h"
+
+namespace artgen {
+
+std::vector<Asset> camAssets() { return {}; }
+
+}  // namespace artgen
