@@ -1,0 +1,80 @@
+// The pictures of the pump (Part 1.113): each drawing function returns the
+// picture's pixels; pumpAssets() (catalogue.h) encodes them into assets/.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "image.h"
+
+namespace artgen::pump {
+
+// File names in assets/, one per distinct picture.
+inline constexpr std::string_view kWallStripFile = "pump_wall_strip.bmp";
+inline constexpr std::string_view kUprightWallFile = "pump_upright_wall.bmp";
+inline constexpr std::string_view kCylinderWallFile = "pump_cylinder_wall.bmp";
+inline constexpr std::string_view kInletClosedFile = "pump_valve_inlet_closed.bmp";
+inline constexpr std::string_view kInletOpenFile = "pump_valve_inlet_open.bmp";
+inline constexpr std::string_view kOutletOpenFile = "pump_valve_outlet_open.bmp";
+inline constexpr std::string_view kOutletClosedFile = "pump_valve_outlet_closed.bmp";
+inline constexpr std::string_view kChamberOilFile = "pump_chamber_oil.bmp";
+inline constexpr std::string_view kPipeOilFile = "pump_pipe_oil.bmp";
+inline constexpr std::string_view kDownPipeOilFile = "pump_down_pipe_oil.bmp";
+inline constexpr std::string_view kBeakerFile = "pump_beaker.bmp";
+inline constexpr std::string_view kBeakerOilFile = "pump_beaker_oil.bmp";
+inline constexpr std::string_view kDripStripFile = "pump_drip_strip.bmp";
+inline constexpr std::string_view kSumpOilFile = "pump_sump_oil.bmp";
+
+// Where the cut-outs come from (Part 1.113).
+inline constexpr int kPipeOilX = 18, kPipeOilY = 23;      // chamber oil -> pipe oil
+inline constexpr int kDownPipeOilX = 58, kDownPipeOilY = 64;  // chamber oil -> down-pipe oil
+inline constexpr int kDripX = 40, kDripY = 6;             // beaker oil -> drip strip
+
+// Fixed colours.
+inline constexpr Rgb kNavy{0, 0, 64};
+inline constexpr Rgb kBarGrey{191, 191, 191};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kPinkGlint{248, 208, 204};
+inline constexpr Rgb kWhiteYellowGlint{255, 247, 232};
+inline constexpr Rgb kCyanGlint{159, 236, 255};
+inline constexpr Rgb kCommonestOil{143, 112, 128};
+
+// Walls.
+Image drawWallStrip();     // 313 x 14, 8 colours
+Image drawUprightWall();   // 31 x 156, 19 colours
+Image drawCylinderWall();  // 48 x 251, 33 colours
+
+// Valves, 52 x 36 each.
+enum class Valve { InletClosed, InletOpen, OutletOpen, OutletClosed };
+Image drawValve(Valve valve);
+
+// What each pixel of a valve picture is made of.
+enum class ValveCell : char { Body = 'B', Oil = 'O', Ball = 'N', Bar = 'G' };
+ValveCell valveCell(Valve valve, int x, int y);
+inline constexpr int kValveWidth = 52, kValveHeight = 36;
+
+// The navy ball: 16 x 15, its runs row by row as [first, last] column
+// offsets from the ball's left edge.
+inline constexpr int kBallWidth = 16, kBallHeight = 15, kBallTop = 4;
+inline constexpr std::array<std::array<int, 2>, 15> kBallRuns{{
+    {5, 10}, {3, 12}, {2, 13}, {1, 14}, {1, 14}, {0, 15}, {0, 15}, {0, 15},
+    {0, 15}, {0, 15}, {1, 14}, {1, 14}, {2, 13}, {3, 12}, {5, 10},
+}};
+int ballLeft(Valve valve);  // 9, 23, 27 or 12
+
+// Oils.
+Image drawChamberOil();   // 258 x 267
+Image drawPipeOil();      // 191 x 22, cut from the chamber oil
+Image drawDownPipeOil();  // 18 x 104, cut from the chamber oil
+Image drawBeakerOil();    // 179 x 187
+Image drawDripStrip();    // 9 x 46, cut from the beaker oil
+Image drawSumpOil();      // 280 x 75
+
+// The beaker, 162 x 171.
+Image drawBeaker();
+
+// The rectangle of `source` from (x, y), w x h.
+Image cutOut(const Image& source, int x, int y, int w, int h);
+
+}  // namespace artgen::pump
