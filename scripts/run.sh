@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the lesson and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+exec "${VELM_BUILD_DIR:-build}/app/velm"
