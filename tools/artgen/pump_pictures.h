@@ -9,21 +9,22 @@
 
 namespace artgen::pump {
 
-// File names in assets/, one per distinct picture.
-inline constexpr std::string_view kWallStripFile = "pump_wall_strip.bmp";
-inline constexpr std::string_view kUprightWallFile = "pump_upright_wall.bmp";
-inline constexpr std::string_view kCylinderWallFile = "pump_cylinder_wall.bmp";
-inline constexpr std::string_view kInletClosedFile = "pump_valve_inlet_closed.bmp";
-inline constexpr std::string_view kInletOpenFile = "pump_valve_inlet_open.bmp";
-inline constexpr std::string_view kOutletOpenFile = "pump_valve_outlet_open.bmp";
-inline constexpr std::string_view kOutletClosedFile = "pump_valve_outlet_closed.bmp";
-inline constexpr std::string_view kChamberOilFile = "pump_chamber_oil.bmp";
-inline constexpr std::string_view kPipeOilFile = "pump_pipe_oil.bmp";
-inline constexpr std::string_view kDownPipeOilFile = "pump_down_pipe_oil.bmp";
-inline constexpr std::string_view kBeakerFile = "pump_beaker.bmp";
-inline constexpr std::string_view kBeakerOilFile = "pump_beaker_oil.bmp";
-inline constexpr std::string_view kDripStripFile = "pump_drip_strip.bmp";
-inline constexpr std::string_view kSumpOilFile = "pump_sump_oil.bmp";
+// File names in assets/, one per distinct picture, as the parts table
+// (lesson/parts/part_table.cpp) names them.
+inline constexpr std::string_view kWallStripFile = "Picture3.bmp";
+inline constexpr std::string_view kUprightWallFile = "Picture4.bmp";
+inline constexpr std::string_view kCylinderWallFile = "leftside.bmp";
+inline constexpr std::string_view kInletClosedFile = "Picture23.bmp";
+inline constexpr std::string_view kInletOpenFile = "Picture24.bmp";
+inline constexpr std::string_view kOutletOpenFile = "Picture25.bmp";
+inline constexpr std::string_view kOutletClosedFile = "Picture26.bmp";
+inline constexpr std::string_view kChamberOilFile = "Picture7.bmp";
+inline constexpr std::string_view kPipeOilFile = "Picture14.bmp";
+inline constexpr std::string_view kDownPipeOilFile = "Picture16.bmp";
+inline constexpr std::string_view kBeakerFile = "Picture17.bmp";
+inline constexpr std::string_view kBeakerOilFile = "water.bmp";
+inline constexpr std::string_view kDripStripFile = "Picture21.bmp";
+inline constexpr std::string_view kSumpOilFile = "Picture27.bmp";
 
 // Where the cut-outs come from (Part 1.113).
 inline constexpr int kPipeOilX = 18, kPipeOilY = 23;      // chamber oil -> pipe oil
