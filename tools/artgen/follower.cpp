@@ -1,0 +1,95 @@
+// The follower: a piston seen from the side, shaded like a metal cylinder in
+// upright bands, lit from above. Each column runs from its colour at the top
+// edge to its colour at the bottom edge; the light bands' tops are brighter
+// than white can show, so their cores hang down like tongues.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "cam_drawings.h"
+#include "prng.h"
+
+namespace artgen {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 129;
+
+struct Key {
+    int x;
+    double r, g, b;
+};
+
+// Column colours at the top edge, from left to right: cyan rim, dark olive
+// grey, warm gold (brightest at x 74), dark band, grey-white highlight, and
+// the right edge. Values above 255 keep the white core white further down.
+constexpr std::array<Key, 25> kTop{{
+    {0, 64, 240, 255},    {15, 64, 127, 144},   {19, 80, 104, 92},    {26, 100, 112, 98},
+    {34, 92, 100, 88},    {45, 80, 95, 80},     {47, 128, 112, 96},   {52, 194, 174, 130},
+    {74, 224, 207, 144},  {92, 194, 174, 130},  {93, 176, 160, 118},  {99, 136, 126, 108},
+    {101, 128, 127, 111}, {110, 120, 118, 104}, {118, 136, 134, 120}, {121, 176, 176, 176},
+    {133, 240, 240, 240}, {134, 252, 252, 252}, {136, 268, 268, 268}, {139, 290, 290, 290},
+    {146, 290, 290, 290}, {149, 268, 268, 268}, {153, 252, 252, 252}, {158, 200, 200, 200},
+    {159, 160, 160, 160},
+}};
+
+// Column colours at the bottom edge.
+constexpr std::array<Key, 17> kBottom{{
+    {0, 64, 144, 176},   {15, 64, 96, 112},   {19, 79, 84, 82},    {26, 88, 90, 86},   {34, 70, 72, 74},
+    {45, 79, 80, 80},    {52, 104, 90, 88},   {74, 112, 96, 95},   {92, 104, 90, 88},  {99, 96, 82, 82},
+    {101, 95, 80, 80},   {110, 86, 72, 72},   {118, 100, 88, 88},  {121, 128, 128, 128},
+    {143, 175, 175, 175}, {158, 128, 128, 128}, {159, 95, 95, 95},
+}};
+
+// How fast a column darkens from top to bottom: slowly at first.
+constexpr double kDarkening = 1.35;
+
+// Fine upright streaks of the turned metal, in the lower half only, so that
+// the tongues' outlines stay as drawn.
+constexpr double kStreakDepth = 13.8;
+constexpr int kStreakFromRow = 64;
+constexpr std::uint32_t kStreakSeed = 0x600df011u;
+
+std::array<double, 3> colourAt(const auto& keys, int x) {
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Key& a = keys[i];
+        const Key& b = keys[i + 1];
+        if (x < a.x || x > b.x) continue;
+        const double t = static_cast<double>(x - a.x) / (b.x - a.x);
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+    }
+    return {keys.back().r, keys.back().g, keys.back().b};
+}
+
+// Channel levels in steps of 16; green one below (207, 127, 95 ...).
+std::uint8_t level(double value, int phase) {
+    const double stepped = std::floor((value - phase) / 16 + 0.5) * 16 + phase;
+    return static_cast<std::uint8_t>(std::clamp(stepped, 0.0, 255.0));
+}
+
+}  // namespace
+
+Image drawFollower() {
+    Xorshift32 rng(kStreakSeed);
+    std::array<std::array<double, 3>, kWidth> streaks{};
+    for (auto& column : streaks)
+        for (double& channel : column) channel = (rng.below(1001) / 500.0 - 1.0) * kStreakDepth;
+
+    Image image(kWidth, kHeight);
+    for (int x = 0; x < kWidth; ++x) {
+        const auto top = colourAt(kTop, x);
+        const auto bottom = colourAt(kBottom, x);
+        for (int y = 0; y < kHeight; ++y) {
+            const double depth = static_cast<double>(y) / (kHeight - 1);
+            const double shade = std::pow(depth, kDarkening);
+            const double streak = std::max(0.0, static_cast<double>(y - kStreakFromRow) / (kHeight - 1 - kStreakFromRow));
+            std::array<std::uint8_t, 3> out{};
+            for (int c = 0; c < 3; ++c)
+                out[c] = level(top[c] + (bottom[c] - top[c]) * shade + streaks[x][c] * streak, c == 1 ? -1 : 0);
+            image.at(x, y) = {out[0], out[1], out[2]};
+        }
+    }
+    return image;
+}
+
+}  // namespace artgen
