@@ -82,7 +82,6 @@ void FramedPartWidget::paintFrame(QPainter& painter) const {
 PictureBoxWidget::PictureBoxWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent)
     : FramedPartWidget(spec, parent), slot_(slot), clicks_(clicks), picture_(loadPicture(spec.picture)) {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
@@ -118,6 +117,7 @@ TextBoxWidget::TextBoxWidget(const PartSpec& spec, QWidget* parent) : FramedPart
         lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         lines_->setWordWrapMode(QTextOption::WordWrap);
         lines_->document()->setDocumentMargin(1);
+        lines_->setTabChangesFocus(true);
         lines_->setReadOnly(spec.has(Locked));
         if (spec.has(Locked))
             lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,5 +1,6 @@
 #include "qt_window.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <algorithm>
 #include <cmath>
@@ -62,10 +63,27 @@ QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
         }
     }
 
-    std::vector<int> byTab(kPartCount);
-    for (int slot = 0; slot < kPartCount; ++slot) byTab[slot] = slot;
-    std::sort(byTab.begin(), byTab.end(), [&](int a, int b) { return table[a].tab < table[b].tab; });
-    for (int i = 1; i < kPartCount; ++i) setTabOrder(widgets_[byTab[i - 1]], widgets_[byTab[i]]);
+    tabOrder_.resize(kPartCount);
+    for (int slot = 0; slot < kPartCount; ++slot) tabOrder_[table[slot].tab] = slot;
+}
+
+bool QtWindow::focusNextPrevChild(bool next) {
+    const QWidget* focus = QApplication::focusWidget();
+    int at = -1;
+    for (int i = 0; i < kPartCount; ++i) {
+        const QWidget* part = widgets_[tabOrder_[i]];
+        if (focus && (part == focus || part->isAncestorOf(focus))) at = i;
+    }
+    for (int step = 1; step <= kPartCount; ++step) {
+        const int i = ((at < 0 ? (next ? -1 : 0) : at) + (next ? step : -step) + kPartCount) % kPartCount;
+        QWidget* part = widgets_[tabOrder_[i]];
+        QWidget* target = part->focusProxy() ? part->focusProxy() : part;
+        if (part->isVisible() && (target->focusPolicy() & Qt::TabFocus)) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 QtWindow::~QtWindow() {

@@ -23,6 +23,10 @@ public:
     // Where a part stands on the window's client area, in pixels.
     QRect areaOnWindow(int slot) const;
 
+protected:
+    // Tab moves the focus in the parts' tab order, among those shown.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void partChanged(const Part& part, Property property) override;
     QRect geometryFor(const Part& part) const;
@@ -30,6 +34,7 @@ private:
 
     WindowParts& parts_;
     std::vector<QWidget*> widgets_;
+    std::vector<int> tabOrder_;  // slots by tab index
 };
 
 }  // namespace velm
