@@ -8,14 +8,18 @@ namespace {
 
 constexpr double kLeftwardRun = 18.5;   // 18 or 19 pixels once rounded
 constexpr double kRightwardRun = 25.5;  // 25 or 26 pixels
-// A stroke down to the right starts 6 pixels past the left edge and is held
-// at the right edge for its last two rows.
+// A stroke down to the right starts 6 pixels past the left edge, where its
+// runs reach up to 30 pixels from the edge, and is held at the right edge for
+// its last two rows.
 constexpr double kRightwardStart = -6;
+constexpr double kLeavingEdgeReach = 4.5;
 constexpr double kRightwardEnd = kCoilWidth - kRightwardRun + 9.5;
 
 // The first turn of a thin coil grows from these runs to the full ones.
 constexpr double kThinLeftward[2] = {10, 17};
 constexpr double kThinRightward[2] = {16, 24};
+// Grows fast at first: 70 pixels fewer than a full first turn.
+constexpr double kThinGrowth = 0.67;
 
 void blackRun(Image& image, int y, double left, double length) {
     left = std::min(left, kCoilWidth - length);  // held at the right edge
@@ -43,8 +47,11 @@ void drawCoil(Image& image, const CoilDesign& design) {
         const double leftStep = (kCoilWidth - kLeftwardRun + 4.5) / (touch - start);
         for (int y = start; y <= touch; ++y) {
             const double t = static_cast<double>(y - start) / (touch - start);
-            const double run = thin ? lerp(kThinLeftward[0], kThinLeftward[1], t) : kLeftwardRun;
-            blackRun(image, y, (touch - y) * leftStep, run);
+            const double run = thin ? lerp(kThinLeftward[0], kThinLeftward[1], std::pow(t, kThinGrowth)) : kLeftwardRun;
+            // A thin run keeps to the right edge as it leaves it and to the
+            // left edge as it gets there.
+            const double shift = thin ? (kLeftwardRun - run) * (1 - t) : 0;
+            blackRun(image, y, (touch - y) * leftStep + shift, run);
         }
 
         // Back down to the right, up to the next turn or the bottom right corner.
@@ -55,8 +62,10 @@ void drawCoil(Image& image, const CoilDesign& design) {
         const double rightStep = (endLeft - kRightwardStart) / (endRow - (touch + 1));
         for (int y = touch; y <= end; ++y) {
             const double t = static_cast<double>(y - touch) / (end - touch);
-            const double run = thin ? lerp(kThinRightward[0], kThinRightward[1], t) : kRightwardRun;
-            blackRun(image, y, kRightwardStart + (y - touch - 1) * rightStep, run);
+            const double run = thin ? lerp(kThinRightward[0], kThinRightward[1], std::pow(t, kThinGrowth)) : kRightwardRun;
+            const double left = kRightwardStart + (y - touch - 1) * rightStep;
+            if (left < 0) blackRun(image, y, 0, std::min(run + kLeavingEdgeReach, left + run + 10.5));
+            else blackRun(image, y, left, run);
         }
     }
 }
