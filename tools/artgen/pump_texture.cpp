@@ -1,6 +1,7 @@
 #include "pump_texture.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "pump_random.h"
@@ -139,14 +140,122 @@ Image drawBodyTexture(int width, int height, const BodyPalette& palette,
     for (int c : order) {
         std::vector<double> w(3);
         for (int f = 0; f < 3; ++f) {
-            w[f] = std::max(target[f] - assigned[f], 0.5);
+            w[f] = std::max(target[f] - assigned[f], 0.0) + 2.0 * kSpacing * kSpacing;
             for (int n : neighbours[c])
-                if (familyOf[n] == f) w[f] *= 0.55;
+                if (familyOf[n] == f) w[f] *= 0.2;
         }
         const int f = rng.pick(w);
         familyOf[c] = f;
         assigned[f] += area[c];
         colourOf[c] = rng.pick(colourWeights(family(palette, f).size()));
+    }
+
+    // Patches stay up to 10 pixels wide and tall: a run of same-family
+    // cells that grows bigger is broken by giving a cell near its middle
+    // another family; then cells move from the families over their share to
+    // those under it, where that leaves no patch too big.
+    std::vector<int> minX(cells, 1 << 20), maxX(cells, -1), minY(cells, 1 << 20), maxY(cells, -1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int c = cellOf[static_cast<std::size_t>(y) * width + x];
+            minX[c] = std::min(minX[c], x), maxX[c] = std::max(maxX[c], x);
+            minY[c] = std::min(minY[c], y), maxY[c] = std::max(maxY[c], y);
+        }
+    constexpr int kLargest = 10;
+    std::vector<int> patch(cells);
+    std::vector<std::array<int, 4>> box;  // x0, x1, y0, y1 of each patch
+    std::vector<std::vector<int>> members;
+    auto label = [&] {
+        std::fill(patch.begin(), patch.end(), -1);
+        box.clear();
+        members.clear();
+        for (int s = 0; s < cells; ++s) {
+            if (patch[s] >= 0) continue;
+            const int id = static_cast<int>(box.size());
+            box.push_back({minX[s], maxX[s], minY[s], maxY[s]});
+            members.push_back({s});
+            std::vector<int> stack{s};
+            patch[s] = id;
+            while (!stack.empty()) {
+                const int k = stack.back();
+                stack.pop_back();
+                for (int n : neighbours[k]) {
+                    if (patch[n] >= 0 || familyOf[n] != familyOf[k]) continue;
+                    patch[n] = id;
+                    members[id].push_back(n);
+                    stack.push_back(n);
+                    auto& b = box[id];
+                    b[0] = std::min(b[0], minX[n]), b[1] = std::max(b[1], maxX[n]);
+                    b[2] = std::min(b[2], minY[n]), b[3] = std::max(b[3], maxY[n]);
+                }
+            }
+        }
+    };
+    // The width or height of the patch cell m would join in family f.
+    auto extentAs = [&](int m, int f) {
+        std::array<int, 4> merged{minX[m], maxX[m], minY[m], maxY[m]};
+        for (int n : neighbours[m]) {
+            if (familyOf[n] != f) continue;
+            const auto& nb = box[patch[n]];
+            merged[0] = std::min(merged[0], nb[0]), merged[1] = std::max(merged[1], nb[1]);
+            merged[2] = std::min(merged[2], nb[2]), merged[3] = std::max(merged[3], nb[3]);
+        }
+        return std::max(merged[1] - merged[0], merged[3] - merged[2]) + 1;
+    };
+    auto move = [&](int m, int f) {
+        assigned[familyOf[m]] -= area[m];
+        assigned[f] += area[m];
+        familyOf[m] = f;
+        colourOf[m] = rng.pick(colourWeights(family(palette, f).size()));
+    };
+
+    std::vector<int> flips(cells, 0);
+    for (int round = 0; round < 4 * cells; ++round) {
+        label();
+        int big = -1;
+        for (int id = 0; id < static_cast<int>(box.size()) && big < 0; ++id)
+            if (std::max(box[id][1] - box[id][0], box[id][3] - box[id][2]) + 1 > kLargest) big = id;
+        if (big < 0) break;
+        const auto& b = box[big];
+        const int midX2 = b[0] + b[1], midY2 = b[2] + b[3];
+        std::vector<std::pair<long, int>> byDistance;
+        for (int m : members[big]) {
+            const long dx = minX[m] + maxX[m] - midX2, dy = minY[m] + maxY[m] - midY2;
+            byDistance.push_back({dx * dx + dy * dy, m});
+        }
+        std::sort(byDistance.begin(), byDistance.end());
+        int broken = -1, to = -1, bestExtent = 1 << 20;
+        for (const auto& entry : byDistance) {
+            const int m = entry.second;
+            if (flips[m] >= 3) continue;
+            for (int f = 0; f < 3; ++f) {
+                if (f == familyOf[m]) continue;
+                const int extent = extentAs(m, f);
+                if (extent < bestExtent) bestExtent = extent, broken = m, to = f;
+            }
+            if (bestExtent <= kLargest) break;
+        }
+        if (broken < 0) break;
+        ++flips[broken];
+        move(broken, to);
+    }
+
+    for (int round = 0; round < cells; ++round) {
+        int over = 0, under = 0;
+        for (int f = 1; f < 3; ++f) {
+            if (assigned[f] - target[f] > assigned[over] - target[over]) over = f;
+            if (assigned[f] - target[f] < assigned[under] - target[under]) under = f;
+        }
+        if (assigned[over] - target[over] < kSpacing * kSpacing) break;
+        label();
+        int chosen = -1;
+        const int start = rng.below(cells);
+        for (int i = 0; i < cells && chosen < 0; ++i) {
+            const int m = (start + i) % cells;
+            if (familyOf[m] == over && extentAs(m, under) <= kLargest) chosen = m;
+        }
+        if (chosen < 0) break;
+        move(chosen, under);
     }
 
     // Pixels: the cell's colour, with a grain of the family's others.
