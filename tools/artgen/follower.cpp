@@ -46,7 +46,7 @@ constexpr double kDarkening = 1.35;
 
 // Fine upright streaks of the turned metal, in the lower half only, so that
 // the tongues' outlines stay as drawn.
-constexpr double kStreakDepth = 13.8;
+constexpr double kStreakDepth = 13.7;
 constexpr int kStreakFromRow = 64;
 constexpr std::uint32_t kStreakSeed = 0x600df011u;
 

@@ -1,0 +1,278 @@
+// The springs, the oil speckle, the arrow buttons, the spanner and the
+// follower, read from the committed files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "cam_test_support.h"
+
+namespace {
+
+using namespace camtest;
+
+// ---- Springs --------------------------------------------------------------
+
+struct Spring {
+    const char* file;
+    int barRows;
+    std::vector<int> leftTouch;
+};
+
+const std::vector<int> kLongTouch{10, 27, 44, 61, 79, 96, 112, 129};
+const std::vector<int> kShortTouch{7, 19, 32, 44, 57, 70, 81, 94};
+
+class SpringTest : public ::testing::TestWithParam<Spring> {
+protected:
+    QImage spring = loadBitmap(GetParam().file);
+    bool black(int x, int y) const { return at(spring, x, y) == kBlack; }
+};
+
+TEST_P(SpringTest, CoilTouchesTheLeftEdgeAtItsTouchRows) {
+    std::vector<int> firstRows;
+    for (int y = GetParam().barRows; y < spring.height(); ++y)
+        if (black(0, y) && !black(0, y - 1)) firstRows.push_back(y);
+    EXPECT_EQ(firstRows, GetParam().leftTouch);
+}
+
+TEST_P(SpringTest, HangsFromABarAndEndsInTheBottomRightCorner) {
+    for (int y = 0; y < spring.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < spring.width(); ++x) run += black(x, y);
+        if (y < GetParam().barRows) EXPECT_EQ(run, 82) << "bar row " << y;
+        else EXPECT_LT(run, 40) << "row " << y;
+    }
+    EXPECT_TRUE(black(81, spring.height() - 1));
+    EXPECT_FALSE(black(0, spring.height() - 1));
+    EXPECT_TRUE(black(81, GetParam().barRows + 1)) << "the first stroke starts at the right edge under the bar";
+}
+
+TEST_P(SpringTest, EachRowIsOneOrTwoRunsThatTurnInTwoOrThreeRowsAtTheLeftEdge) {
+    for (int touch : GetParam().leftTouch) {
+        int rows = 0;
+        for (int y = touch; y < spring.height() && black(0, y); ++y) ++rows;
+        EXPECT_GE(rows, 2) << "touch at " << touch;
+        EXPECT_LE(rows, 3) << "touch at " << touch;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSprings, SpringTest,
+                         ::testing::Values(Spring{"Picture29.bmp", 2, kLongTouch}, Spring{"Picture30.bmp", 1, kShortTouch},
+                                           Spring{"Picture20.bmp", 2, kLongTouch},
+                                           Spring{"Picture22.bmp", 1, kShortTouch}));
+
+int blackDifference(const QImage& plain, const QImage& oil, int fromRow, int toRow, int* elsewhere) {
+    int more = 0;
+    *elsewhere = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool a = at(plain, x, y) == kBlack, b = at(oil, x, y) == kBlack;
+            if (a == b) continue;
+            if (y >= fromRow && y <= toRow) more += b ? 1 : -1;
+            else ++*elsewhere;
+        }
+    return more;
+}
+
+TEST(Springs, LongOilSpringHas70MoreBlackPixelsInItsFullFirstTurn) {
+    int elsewhere = 0;
+    EXPECT_EQ(blackDifference(loadBitmap("Picture29.bmp"), loadBitmap("Picture20.bmp"), 3, 18, &elsewhere), 70);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST(Springs, ShortOilSpringIsTheShortCoilPixelForPixel) {
+    int elsewhere = 0;
+    EXPECT_EQ(blackDifference(loadBitmap("Picture30.bmp"), loadBitmap("Picture22.bmp"), 0, 99, &elsewhere), 0);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST(Springs, PlainSpringsAreBlackOnWhite) {
+    for (const char* file : {"Picture29.bmp", "Picture30.bmp"}) {
+        const QImage spring = loadBitmap(file);
+        for (int y = 0; y < spring.height(); ++y)
+            for (int x = 0; x < spring.width(); ++x) {
+                const Rgb c = at(spring, x, y);
+                ASSERT_TRUE(c == kBlack || c == kWhite) << file << " " << x << "," << y;
+            }
+    }
+}
+
+TEST(Springs, OilSpeckleUsesFourChannelLevelsAroundTheOilsMean) {
+    const std::set<int> levels{96, 144, 207, 255};
+    for (const char* file : {"Picture20.bmp", "Picture22.bmp"}) {
+        const QImage spring = loadBitmap(file);
+        double r = 0, g = 0, b = 0;
+        int n = 0, mauve = 0, grey = 0, red = 0;
+        for (int y = 0; y < spring.height(); ++y)
+            for (int x = 0; x < spring.width(); ++x) {
+                const Rgb c = at(spring, x, y);
+                if (c == kBlack) continue;
+                ASSERT_TRUE(levels.count(c.r) && levels.count(c.g) && levels.count(c.b)) << file << " " << x << "," << y;
+                r += c.r, g += c.g, b += c.b, ++n;
+                mauve += c == Rgb{144, 96, 144};
+                grey += c == Rgb{144, 144, 144};
+                red += c == Rgb{144, 96, 96};
+            }
+        EXPECT_NEAR(r / n, 158, 5) << file;
+        EXPECT_NEAR(g / n, 135, 5) << file;
+        EXPECT_NEAR(b / n, 150, 5) << file;
+        EXPECT_NEAR(mauve / double(n), 0.27, 0.04) << file;
+        EXPECT_NEAR(grey / double(n), 0.23, 0.04) << file;
+        EXPECT_NEAR(red / double(n), 0.16, 0.04) << file;
+    }
+}
+
+// ---- Arrow buttons --------------------------------------------------------
+
+struct Arrow {
+    const char* file;
+    int apexRow, baseRow;
+    Rgb base;
+};
+
+class ArrowTest : public ::testing::TestWithParam<Arrow> {
+protected:
+    QImage icon = loadIcon(GetParam().file).at(0);
+};
+
+TEST_P(ArrowTest, OnlyTheFourCornersAreTransparentAndShowTheButtonFace) {
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool corner = (x == 0 || x == 31) && (y == 0 || y == 31);
+            EXPECT_EQ(transparentAt(icon, x, y), corner) << x << "," << y;
+        }
+    // On the part's button-face back colour the corners show that colour.
+    QImage onFace(32, 32, QImage::Format_RGB32);
+    onFace.fill(QColor(192, 192, 192));
+    {
+        QImage composed = onFace.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (!transparentAt(icon, x, y)) composed.setPixel(x, y, icon.pixel(x, y));
+        EXPECT_EQ(at(composed, 0, 0), (Rgb{192, 192, 192}));
+        EXPECT_EQ(at(composed, 31, 31), (Rgb{192, 192, 192}));
+    }
+}
+
+TEST_P(ArrowTest, RaisedButtonOutlineBevelsAndFace) {
+    EXPECT_EQ(at(icon, 15, 0), kBlack);
+    EXPECT_EQ(at(icon, 0, 15), kBlack);
+    EXPECT_EQ(at(icon, 15, 1), kWhite);
+    EXPECT_EQ(at(icon, 2, 15), kWhite);
+    EXPECT_EQ(at(icon, 15, 30), kDiscGrey);
+    EXPECT_EQ(at(icon, 29, 15), kDiscGrey);
+    EXPECT_EQ(at(icon, 4, 4), (Rgb{192, 192, 192}));
+}
+
+TEST_P(ArrowTest, HollowTriangleCutIntoTheFace) {
+    const bool up = GetParam().apexRow < GetParam().baseRow;
+    EXPECT_EQ(at(icon, 15, GetParam().apexRow), up ? kBlack : kBlack);
+    EXPECT_EQ(at(icon, 16, GetParam().apexRow), kWhite);
+    for (int x = 8; x <= 24; ++x) EXPECT_EQ(at(icon, x, GetParam().baseRow), GetParam().base) << "base x " << x;
+    EXPECT_EQ(at(icon, 7, GetParam().baseRow), kBlack) << "the black corner";
+    // Solid staircases one column per two rows; the other side dotted.
+    const int step = up ? 1 : -1;
+    int leftPixels = 0, rightPixels = 0;
+    for (int y = GetParam().apexRow; y != GetParam().baseRow; y += step) {
+        const int j = std::abs(y - GetParam().apexRow) / 2;
+        leftPixels += at(icon, 15 - j, y) == kBlack;
+        rightPixels += at(icon, 16 + j, y) == kWhite;
+    }
+    EXPECT_EQ(up ? leftPixels : rightPixels, 17) << "solid side";
+    EXPECT_EQ(up ? rightPixels : leftPixels, 9) << "dotted side";
+    EXPECT_EQ(at(icon, 15, (GetParam().apexRow + GetParam().baseRow) / 2 + 2 * step), (Rgb{192, 192, 192}))
+        << "hollow inside";
+}
+
+INSTANTIATE_TEST_SUITE_P(ThrowArrows, ArrowTest,
+                         ::testing::Values(Arrow{"Picture1.ico", 6, 23, kWhite}, Arrow{"Picture2.ico", 25, 8, kBlack}));
+
+TEST(ArrowButtons, SmallImagesShowTheSameButtonAtHalfSize) {
+    for (const char* file : {"Picture1.ico", "Picture2.ico"}) {
+        const QImage small = loadIcon(file).at(1);
+        EXPECT_TRUE(transparentAt(small, 0, 0) && transparentAt(small, 15, 15)) << file;
+        EXPECT_EQ(at(small, 1, 7), kWhite) << file;
+        EXPECT_EQ(at(small, 14, 7), kDiscGrey) << file;
+    }
+}
+
+// ---- The spanner ----------------------------------------------------------
+
+TEST(Spanner, LargeImageHas443TransparentPixelsAndGreyMetal) {
+    const QImage icon = loadIcon("Form1.ico").at(0);
+    int transparent = 0;
+    const std::set<std::tuple<int, int, int>> metal{{0, 0, 0}, {255, 255, 255}, {192, 192, 192}, {128, 128, 128}};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (transparentAt(icon, x, y)) {
+                ++transparent;
+                continue;
+            }
+            const Rgb c = at(icon, x, y);
+            EXPECT_TRUE(metal.count({c.r, c.g, c.b})) << x << "," << y;
+        }
+    EXPECT_EQ(transparent, 443);
+    EXPECT_FALSE(transparentAt(icon, 0, 31)) << "the handle runs out at the bottom left corner";
+    EXPECT_TRUE(transparentAt(icon, 22, 10)) << "the jaw's opening";
+    EXPECT_TRUE(transparentAt(icon, 0, 0));
+}
+
+TEST(Spanner, SmallImageIsTheSameSpannerAtHalfSize) {
+    const QImage icon = loadIcon("Form1.ico").at(1);
+    int transparent = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) transparent += transparentAt(icon, x, y);
+    EXPECT_NEAR(transparent / 256.0, 443 / 1024.0, 0.08);
+    EXPECT_FALSE(transparentAt(icon, 0, 15));
+}
+
+// ---- The follower ---------------------------------------------------------
+
+bool goldCore(Rgb c) { return c.r > 190 && c.g > 170 && c.b > 125; }
+
+std::pair<int, int> spanOf(const QImage& image, int y, int x0, int x1, bool (*in)(Rgb)) {
+    int first = -1, last = -1;
+    for (int x = x0; x <= x1; ++x)
+        if (in(at(image, x, y))) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+TEST(Follower, TongueShapedGoldAndWhiteCores) {
+    const QImage f = loadBitmap("follower.bmp");
+    const auto white = [](Rgb c) { return c == kWhite; };
+    EXPECT_EQ(spanOf(f, 0, 40, 110, goldCore), std::pair(52, 92));
+    EXPECT_EQ(spanOf(f, 0, 115, 159, +white), std::pair(134, 153));
+    EXPECT_EQ(spanOf(f, 56, 115, 159, +white), std::pair(139, 146));
+    EXPECT_EQ(spanOf(f, 64, 115, 159, +white).first, -1) << "the white core ends by row 64";
+    const auto tip = spanOf(f, 56, 40, 110, goldCore);
+    EXPECT_GT(tip.first, 60);
+    EXPECT_LT(tip.second, 85);
+    EXPECT_EQ(spanOf(f, 62, 40, 110, goldCore).first, -1) << "the gold tip ends at about row 58";
+}
+
+TEST(Follower, BandsDarkenFromTopToBottomInStepsOf16) {
+    const QImage f = loadBitmap("follower.bmp");
+    EXPECT_EQ(at(f, 0, 0), (Rgb{64, 239, 255}));
+    EXPECT_EQ(at(f, 74, 0), (Rgb{224, 207, 144}));
+    EXPECT_EQ(at(f, 159, 0), (Rgb{160, 159, 160}));
+    std::set<std::tuple<int, int, int>> colours;
+    for (int x = 0; x < 160; ++x) {
+        for (int y = 0; y < 129; ++y) {
+            const Rgb c = at(f, x, y);
+            colours.insert({c.r, c.g, c.b});
+            if (y == 0) continue;
+            const Rgb above = at(f, x, y - 1);
+            EXPECT_LE(std::abs(c.r - above.r), 16) << x << "," << y;
+            EXPECT_LE(std::abs(c.g - above.g), 16) << x << "," << y;
+        }
+        const Rgb top = at(f, x, 0), bottom = at(f, x, 128);
+        EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b) << "column " << x;
+    }
+    EXPECT_EQ(colours.size(), 171u);
+}
+
+}  // namespace
