@@ -1,0 +1,72 @@
+// Start-up as the program does it, timed from the process's start to the
+// window's first paint with every picture loaded, and the peak memory.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QStyleFactory>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "form1.h"
+#include "paced_waits.h"
+#include "qt_fonts.h"
+#include "qt_sound.h"
+#include "qt_window.h"
+
+namespace {
+
+// Seconds since boot at which this process started, from /proc.
+double processStartSeconds() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));  // field 22 of the line
+}
+
+double secondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+struct FirstPaint : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done) {
+            done = true;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool done = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    velm::silenceAudioWarnings();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    velm::installFontSubstitutions();
+    velm::QtSound sound(QStringLiteral("/nonexistent"));
+    velm::PacedWaits waits;
+    velm::Form1 form(sound, waits);
+    velm::QtWindow window(form, form);
+    form.Form_Load();
+    FirstPaint firstPaint;
+    window.installEventFilter(&firstPaint);
+    window.show();
+    app.exec();
+    const double startup = secondsSinceBoot() - processStartSeconds();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("start-up to first paint: %.0f ms (clock ticks of %ld per second)\n", startup * 1000,
+                sysconf(_SC_CLK_TCK));
+    std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    return 0;
+}

@@ -1,0 +1,95 @@
+// The cost of a turn of the cam: the lesson's own work, the work of showing
+// every change at once through the widgets, and a paced turn against its
+// 2.5 s.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "heaviest_stage.h"
+#include "paced_waits.h"
+#include "qt_fonts.h"
+#include "qt_sound.h"
+#include "qt_window.h"
+
+namespace velm::bench {
+namespace {
+
+constexpr int kPasses = 63;
+
+// Runs one click's turn per iteration, the beaker emptied so that the turn
+// is never cut short.
+void runTurns(benchmark::State& state, Form1& form, void (Form1::*click)()) {
+    for (auto _ : state) {
+        form.emptyTheBeaker();
+        (form.*click)();
+    }
+    state.SetItemsProcessed(state.iterations() * kPasses);  // items are passes
+}
+
+void rotateStage(Form1& form) { showEverything(form); }
+void pumpingStage(Form1& form) {
+    reachPumping(form);
+    form.camthrow = 500;
+}
+
+void coreTurn(benchmark::State& state, void (*stage)(Form1&), void (Form1::*click)()) {
+    SilentSound sound;
+    NoWaits waits;
+    Form1 form(sound, waits);
+    form.Form_Load();
+    stage(form);
+    runTurns(state, form, click);
+}
+
+void widgetTurn(benchmark::State& state, void (*stage)(Form1&), void (Form1::*click)()) {
+    SilentSound sound;
+    NoWaits waits;
+    Form1 form(sound, waits);
+    QtWindow window(form, form);
+    form.Form_Load();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not exposed");
+    stage(form);
+    runTurns(state, form, click);
+}
+
+void BM_RotateTurn_Core(benchmark::State& s) { coreTurn(s, rotateStage, &Form1::Command3_Click); }
+void BM_PumpTurn_Core(benchmark::State& s) { coreTurn(s, pumpingStage, &Form1::Command1_Click); }
+void BM_RotateTurn_Widgets(benchmark::State& s) { widgetTurn(s, rotateStage, &Form1::Command3_Click); }
+void BM_PumpTurn_Widgets(benchmark::State& s) { widgetTurn(s, pumpingStage, &Form1::Command1_Click); }
+BENCHMARK(BM_RotateTurn_Core);
+BENCHMARK(BM_PumpTurn_Core);
+BENCHMARK(BM_RotateTurn_Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PumpTurn_Widgets)->Unit(benchmark::kMillisecond);
+
+// A complete paced turn through the widgets: wall time against 2.5 s, and
+// the processor time it takes meanwhile.
+void BM_PacedRotateTurn_Widgets(benchmark::State& state) {
+    SilentSound sound;
+    PacedWaits waits;
+    Form1 form(sound, waits);
+    QtWindow window(form, form);
+    form.Form_Load();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not exposed");
+    showEverything(form);
+    runTurns(state, form, &Form1::Command3_Click);
+}
+BENCHMARK(BM_PacedRotateTurn_Widgets)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime()->MeasureProcessCPUTime();
+
+}  // namespace
+}  // namespace velm::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    velm::silenceAudioWarnings();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    velm::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
