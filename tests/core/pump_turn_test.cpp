@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "event_log.h"
-#include "lesson_steps.h"
+#include "pumping_lesson.h"
 #include "recording_platform.h"
 
 namespace velm::testing {
@@ -15,15 +14,6 @@ namespace {
 constexpr int kPasses = 63;
 constexpr int kFirstLiftPass = 31;
 constexpr int kLastSlowPass = 15;
-
-// The lesson just after the valves step, the beaker empty, at a given throw.
-struct PumpingLesson : LoggedLesson {
-    explicit PumpingLesson(int throwTwips) {
-        clickThrough(form, Step::AddValves);
-        setThrowByArrows(form, throwTwips);
-        log.clear();
-    }
-};
 
 TEST(PumpTurn, WaitsAHundredBeforeEachThousandInTheSlowQuarterOnly) {
     PumpingLesson lesson(500);

@@ -1,0 +1,157 @@
+// Pumping an empty beaker full, click by click, and clicks on a full beaker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pumping_lesson.h"
+#include "recording_platform.h"
+
+namespace velm::testing {
+namespace {
+
+struct ClickOutcome {
+    bool cuePlayed;
+    int passes;
+};
+
+ClickOutcome pumpOnce(PumpingLesson& lesson) {
+    const std::size_t cuesBefore = lesson.log.cuePaths.size();
+    const auto waitsBefore = static_cast<std::ptrdiff_t>(lesson.log.waits.size());
+    lesson.form.Command1_Click();
+    const auto thousands = std::count(lesson.log.waits.begin() + waitsBefore, lesson.log.waits.end(), 1000);
+    return {lesson.log.cuePaths.size() > cuesBefore, static_cast<int>(thousands / 4)};
+}
+
+bool anyDripShown(const Form1& f) {
+    return std::any_of(f.Picture21.begin(), f.Picture21.end(), [](const Part* d) { return d->Visible.get(); });
+}
+
+struct FillCase {
+    int throwTwips;
+    int fillingClick;
+    int fillingPass;
+    float heightWhenFull;  // the last rise may overshoot the full mark
+};
+
+class BeakerFill : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(BeakerFill, FillsInItsClickAndPassAndEndsThatClickSilently) {
+    const FillCase c = GetParam();
+    PumpingLesson lesson(c.throwTwips);
+    lesson.log.logEvents = false;
+    Form1& f = lesson.form;
+    const int riseAClick = 31 * c.throwTwips / 100;
+
+    for (int click = 1; click < c.fillingClick; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        const ClickOutcome outcome = pumpOnce(lesson);
+        ASSERT_EQ(outcome.passes, 63);
+        ASSERT_TRUE(outcome.cuePlayed);
+        ASSERT_EQ(lesson.log.cuePaths.back(), kSpring);
+        ASSERT_TRUE(f.Text8.Visible);
+        ASSERT_EQ(f.water.Top, 5380.0f - static_cast<float>(click * riseAClick));
+        ASSERT_EQ(f.water.Height, static_cast<float>(click * riseAClick));
+    }
+
+    const ClickOutcome filling = pumpOnce(lesson);
+    EXPECT_EQ(filling.passes, c.fillingPass + 1);
+    EXPECT_FALSE(filling.cuePlayed);
+    EXPECT_EQ(f.water.Top, 3000.0f);
+    EXPECT_EQ(f.water.Height, c.heightWhenFull);
+    EXPECT_EQ(f.oillevel, static_cast<double>(c.heightWhenFull));
+    // It ends in the lift half: the valves and short spring stay up, no drip.
+    EXPECT_TRUE(f.Picture23.Visible);
+    EXPECT_TRUE(f.Picture25.Visible);
+    EXPECT_TRUE(f.Picture22.Visible);
+    EXPECT_FALSE(anyDripShown(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, BeakerFill,
+                         ::testing::Values(FillCase{100, 77, 55, 2380}, FillCase{200, 39, 43, 2380},
+                                           FillCase{300, 26, 50, 2382}, FillCase{400, 20, 37, 2380},
+                                           FillCase{500, 16, 42, 2380}),
+                         [](const auto& info) { return "Throw" + std::to_string(info.param.throwTwips); });
+
+TEST(BeakerFill, NeverFillsAtThrowZero) {
+    PumpingLesson lesson(0);
+    lesson.log.logEvents = false;
+    Form1& f = lesson.form;
+    for (int click = 1; click <= 100; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        const ClickOutcome outcome = pumpOnce(lesson);
+        ASSERT_EQ(outcome.passes, 63);
+        ASSERT_TRUE(outcome.cuePlayed);
+        ASSERT_TRUE(f.Text8.Visible);
+    }
+    EXPECT_EQ(f.water.Top, 5380.0f);
+    EXPECT_EQ(f.water.Height, 0.0f);
+    EXPECT_EQ(f.oillevel, 0.0);
+}
+
+// A beaker pumped full at throw 500; Text8 is taken down by hand so that a
+// Text8 shown by the next click would be seen.
+struct FullBeaker : ::testing::Test {
+    PumpingLesson lesson{500};
+    Form1& f = lesson.form;
+    void SetUp() override {
+        lesson.log.logEvents = false;
+        for (int click = 0; click < 16; ++click) lesson.form.Command1_Click();
+        ASSERT_EQ(f.water.Top, 3000.0f);
+        f.Text8.Visible = false;
+        lesson.log.clear();
+        lesson.log.logEvents = true;
+    }
+};
+
+TEST_F(FullBeaker, APumpClickMakesPassZeroOnlyWithNoCueAndNoText8) {
+    const float followerTopBefore = f.follower.Top;
+    bool dripEverShown = false;
+    lesson.log.onWrite = [&](const Part&, Property) { dripEverShown = dripEverShown || anyDripShown(f); };
+    f.Command1_Click();
+
+    EXPECT_EQ(lesson.log.waits, (std::vector<int>{100, 1000, 100, 1000, 100, 1000, 100, 1000}));
+    EXPECT_TRUE(lesson.log.cuePaths.empty());
+    EXPECT_EQ(f.soundfile, kSpring) << "selected all the same";
+    EXPECT_FALSE(f.Text8.Visible);
+    EXPECT_FALSE(dripEverShown);
+    // Both valves show the ball away from the bar; the short spring is down.
+    EXPECT_FALSE(f.Picture23.Visible);
+    EXPECT_FALSE(f.Picture25.Visible);
+    EXPECT_TRUE(f.Picture24.Visible);
+    EXPECT_TRUE(f.Picture26.Visible);
+    EXPECT_FALSE(f.Picture22.Visible);
+    // Pass 0: the spring stretched to the follower as the click found it,
+    // the parts placed for angle 0, no rise.
+    EXPECT_EQ(f.Picture20.Height, followerTopBefore - 120.0f);
+    EXPECT_EQ(f.camangle, 0.0);
+    EXPECT_EQ(f.cam1.Left, 4325.0f);
+    EXPECT_EQ(f.cam1.Top, 2895.0f);
+    EXPECT_EQ(f.follower.Top, 955.0f);
+    EXPECT_EQ(f.pip.Left, 5127.5f);
+    EXPECT_EQ(f.water.Top, 3000.0f);
+    EXPECT_EQ(f.water.Height, 2380.0f);
+    EXPECT_EQ(f.oillevel, 2380.0);
+    // The steps before the turn still run.
+    EXPECT_TRUE(f.Command2.Visible);
+    EXPECT_TRUE(f.Command4.Visible);
+    EXPECT_TRUE(f.Picture17.Visible);
+    EXPECT_TRUE(f.water.Visible);
+}
+
+TEST_F(FullBeaker, EmptyingItStartsPumpingFromTheBottomAgain) {
+    f.Command2_Click();
+    EXPECT_EQ(lesson.log.cuePaths, std::vector<std::string>{kClick});
+    EXPECT_EQ(f.water.Top, 5380.0f);
+    EXPECT_EQ(f.water.Height, 0.0f);
+    EXPECT_EQ(f.oillevel, 0.0);
+
+    setThrowByArrows(f, 100);
+    const ClickOutcome outcome = pumpOnce(lesson);
+    EXPECT_EQ(outcome.passes, 63);
+    EXPECT_EQ(f.water.Top, 5349.0f);
+    EXPECT_EQ(f.water.Height, 31.0f);
+    EXPECT_EQ(f.oillevel, 31.0);
+}
+
+}  // namespace
+}  // namespace velm::testing
