@@ -53,7 +53,7 @@ QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
         for (int slot = kPartCount - 1; slot >= 0; --slot) {
             const PartSpec& spec = table[slot];
             if (spec.container.empty() == contained) continue;
-            QWidget* parent = contained ? widgets_[partSlot(spec.container)] : this;
+            QWidget* parent = contained ? insideOf(partSlot(spec.container)) : this;
             QWidget* widget = makeWidget(spec, slot, clicks, parent);
             widgets_[slot] = widget;
             Part& part = parts.atSlot(slot);
@@ -90,17 +90,23 @@ QtWindow::~QtWindow() {
     for (int slot = 0; slot < kPartCount; ++slot) parts_.atSlot(slot).setObserver(nullptr);
 }
 
-// A part inside another stands from the top left corner of its container's
-// inside.
-QRect QtWindow::geometryFor(const Part& part) const {
-    const PartSpec& spec = partTable()[part.slot()];
-    QPoint origin(0, 0);
-    if (!spec.container.empty()) {
-        const int f = frameWidth(partTable()[partSlot(spec.container)].frame);
-        origin = QPoint(f, f);
+// The parts inside a container stand on a clear widget over its inside, so
+// that they are placed from the inside's top left corner and cut at its
+// edges, the frame included.
+QWidget* QtWindow::insideOf(int containerSlot) {
+    QWidget* container = widgets_[containerSlot];
+    auto* inside = container->findChild<QWidget*>(QStringLiteral("inside"), Qt::FindDirectChildrenOnly);
+    if (!inside) {
+        inside = new QWidget(container);
+        inside->setObjectName(QStringLiteral("inside"));
+        const int f = frameWidth(partTable()[containerSlot].frame);
+        inside->setGeometry(container->rect().adjusted(f, f, -f, -f));
     }
-    return QRect(origin.x() + toPixels(part.Left), origin.y() + toPixels(part.Top),
-                 toPixels(part.Width), toPixels(part.Height));
+    return inside;
+}
+
+QRect QtWindow::geometryFor(const Part& part) const {
+    return QRect(toPixels(part.Left), toPixels(part.Top), toPixels(part.Width), toPixels(part.Height));
 }
 
 QRect QtWindow::areaOnWindow(int slot) const {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void partChanged(const Part& part, Property property) override;
+    QWidget* insideOf(int containerSlot);
     QRect geometryFor(const Part& part) const;
     bool onScreen(const QWidget* widget) const;
 

@@ -30,8 +30,10 @@ TEST(StartWindow, PartsStandAtTheirTwipsRoundedToPixels) {
     EXPECT_EQ(lesson.area("Text3"), QRect(0, 364, 801, 72));
     EXPECT_EQ(lesson.area("Picture9").left(), -32);
     // Text1 stands below the inside of its container, which clips it away.
-    EXPECT_EQ(lesson.widget("Text1")->parentWidget(), lesson.widget("Picture1"));
-    EXPECT_GE(lesson.widget("Text1")->y(), lesson.widget("Picture1")->height() - 2);
+    const QWidget* inside = lesson.widget("Text1")->parentWidget();
+    EXPECT_EQ(inside->parentWidget(), lesson.widget("Picture1"));
+    EXPECT_EQ(inside->geometry(), QRect(2, 2, 32, 32));
+    EXPECT_EQ(lesson.widget("Text1")->y(), inside->height());
 }
 
 TEST(StartWindow, OnlyTheSixStartPartsAreSeen) {
