@@ -1,0 +1,144 @@
+// Restart from every step of the lesson: back to the start state, but for
+// what no later step shows before setting it again.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "event_log.h"
+#include "lesson_steps.h"
+#include "recording_platform.h"
+
+namespace velm::testing {
+namespace {
+
+struct PartState {
+    float left, top, width, height;
+    bool visible;
+    std::string text;
+};
+
+struct LessonState {
+    std::vector<PartState> parts;  // one a slot
+    std::int16_t stage, camthrow, soundflags;
+    double camangle, camx, camy, oillevel;
+    std::string soundfile;
+};
+
+LessonState stateOf(const Form1& f) {
+    LessonState s{{}, f.stage, f.camthrow, f.soundflags, f.camangle, f.camx, f.camy, f.oillevel, f.soundfile};
+    for (int slot = 0; slot < f.count(); ++slot) {
+        const Part& p = f.atSlot(slot);
+        s.parts.push_back({p.Left, p.Top, p.Width, p.Height, p.Visible, p.Text});
+    }
+    return s;
+}
+
+using NamedProperty = std::pair<std::string, Property>;
+
+// Compares two states property by property, leaving out `skipped`.
+void expectSameState(const LessonState& actual, const LessonState& expected, const std::set<NamedProperty>& skipped) {
+    EXPECT_EQ(actual.stage, expected.stage);
+    EXPECT_EQ(actual.camthrow, expected.camthrow);
+    EXPECT_EQ(actual.soundflags, expected.soundflags);
+    EXPECT_EQ(actual.camangle, expected.camangle);
+    EXPECT_EQ(actual.camx, expected.camx);
+    EXPECT_EQ(actual.camy, expected.camy);
+    EXPECT_EQ(actual.oillevel, expected.oillevel);
+    EXPECT_EQ(actual.soundfile, expected.soundfile);
+    for (std::size_t slot = 0; slot < expected.parts.size(); ++slot) {
+        const PartSpec& row = partTable()[slot];
+        std::string name(row.name);
+        if (row.index >= 0) name += "(" + std::to_string(row.index) + ")";
+        const auto check = [&](Property p, const auto& a, const auto& e, const char* what) {
+            if (!skipped.count({name, p})) {
+                EXPECT_EQ(a, e) << name << " " << what;
+            }
+        };
+        const PartState& a = actual.parts[slot];
+        const PartState& e = expected.parts[slot];
+        check(Property::Left, a.left, e.left, "Left");
+        check(Property::Top, a.top, e.top, "Top");
+        check(Property::Width, a.width, e.width, "Width");
+        check(Property::Height, a.height, e.height, "Height");
+        check(Property::Visible, a.visible, e.visible, "Visible");
+        check(Property::Text, a.text, e.text, "Text");
+    }
+}
+
+// What Restart leaves as the lesson left it: each is hidden, or set again by
+// a later step before it shows, or typed by the pupil.
+const std::set<NamedProperty> kKeptByRestart{
+    {"water", Property::Top},         {"Text2", Property::Text},        {"leftside", Property::Left},
+    {"rightside", Property::Left},    {"Pip2", Property::Top},          {"Pip3", Property::Top},
+    {"Picture20", Property::Height},  {"Picture28", Property::Top},     {"Instructions1", Property::Text},
+    {"Instructions2", Property::Text},
+};
+
+TEST(Restart, AfterEveryStepLeavesTheStartStateButForWhatItKeeps) {
+    for (std::size_t steps = 0; steps <= kLessonClicks.size(); ++steps) {
+        SCOPED_TRACE(steps == 0 ? std::string("right after the start")
+                                : "after " + std::string(kLessonClicks[steps - 1].name));
+        LoggedLesson lesson;
+        Form1& f = lesson.form;
+        const LessonState start = stateOf(f);
+        clickFirst(f, steps);
+        f.Instructions1.Text = "typed by the pupil";
+        f.Instructions2.Text = "typed as well";
+        const LessonState before = stateOf(f);
+        lesson.log.clear();
+
+        f.Command5_Click();
+        const LessonState after = stateOf(f);
+
+        std::set<NamedProperty> notAsAtStart = kKeptByRestart;
+        notAsAtStart.insert({"Text1", Property::Visible});
+        expectSameState(after, start, notAsAtStart);
+        for (const auto& [name, property] : kKeptByRestart) {
+            const int slot = partSlot(name);
+            const PartState& a = after.parts[slot];
+            const PartState& b = before.parts[slot];
+            switch (property) {
+                case Property::Left: EXPECT_EQ(a.left, b.left) << name << " kept"; break;
+                case Property::Top: EXPECT_EQ(a.top, b.top) << name << " kept"; break;
+                case Property::Height: EXPECT_EQ(a.height, b.height) << name << " kept"; break;
+                case Property::Text: EXPECT_EQ(a.text, b.text) << name << " kept"; break;
+                default: ADD_FAILURE() << "unexpected kept property";
+            }
+        }
+        EXPECT_FALSE(f.Text1.Visible);
+        EXPECT_EQ(shownParts(f), (std::vector<std::string>{"Command5", "Text3", "Command3", "pip", "cam2", "cam1"}));
+        EXPECT_EQ(lesson.log.cuePaths, std::vector<std::string>{kClick});
+    }
+}
+
+// What Restart keeps never shows: a second run of the lesson goes through
+// the same states as the first, once each kept value has been set again.
+TEST(Restart, TheLessonRunsAgainThroughTheSameStates) {
+    LoggedLesson first, second;
+    clickWholeLesson(second.form);
+    second.form.Command5_Click();
+    first.log.clear();
+    second.log.clear();
+
+    for (const LessonClick& click : kLessonClicks) {
+        SCOPED_TRACE(std::string(click.name));
+        (first.form.*click.handler)();
+        (second.form.*click.handler)();
+        std::set<NamedProperty> notYetSetAgain{{"Text1", Property::Visible}};
+        if (click.step < Step::RotateAt500) {  // the front view's marks until a turn moves them
+            notYetSetAgain.insert({"Pip2", Property::Top});
+            notYetSetAgain.insert({"Pip3", Property::Top});
+        }
+        if (click.step < Step::AddPumpBody) {  // the hidden walls until the pump body places them
+            notYetSetAgain.insert({"leftside", Property::Left});
+            notYetSetAgain.insert({"rightside", Property::Left});
+        }
+        expectSameState(stateOf(second.form), stateOf(first.form), notYetSetAgain);
+        EXPECT_EQ(second.log.cuePaths, first.log.cuePaths);
+        EXPECT_EQ(second.log.waits, first.log.waits);
+    }
+}
+
+}  // namespace
+}  // namespace velm::testing
