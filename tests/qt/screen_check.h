@@ -1,0 +1,36 @@
+// Checks of what the window shows, by the pixels of the parts' pictures.
+#pragma once
+
+#include "lesson_window.h"
+#include "qt_colours.h"
+#include "qt_part_widgets.h"
+
+namespace velm::testing {
+
+// How many of the pixels of a shown picture part that no part in front of
+// it covers differ from its picture; -1 when the part is not on view.
+inline int pictureMismatches(LessonWindow& lesson, const QImage& shot, std::string_view name,
+                             int index = -1) {
+    const int slot = partSlot(name, index);
+    const PartSpec& spec = partTable()[slot];
+    if (!lesson.window.widgetAt(slot)->isVisible()) return -1;
+    const QImage picture = loadPicture(spec.picture).convertToFormat(QImage::Format_ARGB32);
+    const QRgb back = toQColor(backColour(spec)).rgb();  // where an icon is transparent
+    const int frame = frameWidth(spec.frame);
+    const QRect inside = lesson.window.areaOnWindow(slot).adjusted(frame, frame, -frame, -frame);
+    QRegion covered;
+    for (int front = 0; front < slot; ++front)
+        if (partTable()[front].container.empty() && lesson.window.widgetAt(front)->isVisible())
+            covered += lesson.window.areaOnWindow(front);
+    int differing = 0;
+    for (int y = 0; y < std::min(inside.height(), picture.height()); ++y)
+        for (int x = 0; x < std::min(inside.width(), picture.width()); ++x) {
+            const QPoint at = inside.topLeft() + QPoint(x, y);
+            if (!shot.rect().contains(at) || covered.contains(at)) continue;
+            const QRgb expected = qAlpha(picture.pixel(x, y)) == 0 ? back : picture.pixel(x, y) | 0xff000000;
+            if (shot.pixel(at) != expected) ++differing;
+        }
+    return differing;
+}
+
+}  // namespace velm::testing
