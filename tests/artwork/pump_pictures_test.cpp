@@ -149,12 +149,12 @@ void expectBodyTexture(const QImage& image, const char* what) {
     EXPECT_LE(s.mid, 41) << what;
     EXPECT_GT(s.light, 0) << what;
     EXPECT_LT(s.light, 3) << what;
-    // Patches 3 to 4 pixels across on average (light specks and edge
-    // slivers pull the plain mean down a little), up to about 10.
+    // Patches 3 to 4 pixels across on average (within 0.3), up to 10.
     const Patches p = patches(image);
-    EXPECT_GE(p.meanAcross, 2.5) << what;
-    EXPECT_LE(p.meanAcross, 4.5) << what;
-    EXPECT_LE(p.largestAcross, 13) << what;
+    ::testing::Test::RecordProperty(std::string(what) + " mean patch across", std::to_string(p.meanAcross));
+    EXPECT_GE(p.meanAcross, 2.7) << what;
+    EXPECT_LE(p.meanAcross, 4.3) << what;
+    EXPECT_LE(p.largestAcross, 10) << what;
 }
 
 TEST(PumpPictures, WallStripHasItsEightColoursInTheirShares) {

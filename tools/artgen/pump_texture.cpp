@@ -67,11 +67,11 @@ Image drawBodyTexture(int width, int height, const BodyPalette& palette,
                       const BodyShares& shares, std::uint64_t seed) {
     Rng rng(seed);
     const ValueNoise warpX(seed ^ 0x51ed270b27f1a4c3ULL, 4.5), warpY(seed ^ 0x2545f4914f6cdd1dULL, 4.5);
-    constexpr double kSpacing = 3.0, kWarp = 1.6;
+    constexpr double kSpacing = 2.8, kWarp = 1.6;
 
     // Seeds on a jittered grid reaching 2 cells past every edge.
     const int gx0 = -2, gy0 = -2;
-    const int gw = width / 3 + 6, gh = height / 3 + 6;
+    const int gw = static_cast<int>(width / kSpacing) + 6, gh = static_cast<int>(height / kSpacing) + 6;
     std::vector<double> sx(static_cast<std::size_t>(gw) * gh), sy(sx.size());
     for (int gy = 0; gy < gh; ++gy)
         for (int gx = 0; gx < gw; ++gx) {

@@ -28,7 +28,7 @@ const BodyPalette& cylinderWallPalette();
 // 33, light brown 1.
 inline constexpr BodyShares kBodyShares{0.30, 0.36, 0.33, 0.01};
 
-// Patches from a domain-warped Voronoi of seeds about 3 pixels apart; each
+// Patches from a domain-warped Voronoi of seeds about 2.8 pixels apart; each
 // patch takes a family (to the shares) and a colour of that family, with a
 // grain of the family's other colours; every palette colour appears.
 Image drawBodyTexture(int width, int height, const BodyPalette& palette,
