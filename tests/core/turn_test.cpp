@@ -1,0 +1,212 @@
+// The turn of the cam that both animations share: its accumulated angles, the
+// windows cut out of them, the count waits, the spring stretch and the beaker.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "angle_windows.h"
+#include "pass_recorder.h"
+#include "recording_platform.h"
+
+namespace velm::testing {
+namespace {
+
+// The bare turn, with no animation's own work.
+bool bareTurn(Form1& form) { return form.turn({}); }
+
+void expectBeaker(const Form1& f, float top, float height) {
+    EXPECT_EQ(f.water.Top, top);
+    EXPECT_EQ(f.water.Height, height);
+    EXPECT_EQ(f.oillevel, static_cast<double>(height));
+}
+
+TEST(TurnAngles, PassesRunAtTheAccumulatedAnglesAndLeaveTheLastStep) {
+    RecordedLesson lesson;
+    lesson.passes.begin();
+    EXPECT_TRUE(bareTurn(lesson.form));
+    const std::vector<double> angles = lesson.passes.angles();
+    ASSERT_EQ(angles.size(), 63u);
+    const std::pair<int, double> nearEdges[] = {
+        {15, 1.5000000000000002}, {16, 1.6000000000000003}, {30, 3.0000000000000013},
+        {31, 3.1000000000000014}, {32, 3.2000000000000015}, {47, 4.699999999999999},
+        {48, 4.799999999999999},  {49, 4.899999999999999},  {62, 6.199999999999994},
+    };
+    for (const auto& [pass, angle] : nearEdges) EXPECT_EQ(angles[pass], angle) << "pass " << pass;
+    EXPECT_EQ(angles[0], 0.0);
+    EXPECT_EQ(lesson.form.camangle, 6.299999999999994);
+}
+
+TEST(TurnAngles, ATurnStartsFromAngle0WhateverTheAngleHeld) {
+    RecordedLesson lesson;
+    lesson.form.camangle = 2.5;
+    lesson.passes.begin();
+    bareTurn(lesson.form);
+    EXPECT_EQ(lesson.passes.angles().front(), 0.0);
+    EXPECT_EQ(lesson.passes.angles().size(), 63u);
+}
+
+struct WindowCase {
+    const char* name;
+    std::function<bool(double)> test;
+    int first, last;
+};
+
+TEST(TurnAngles, EachWindowHoldsItsPassesOfTheAccumulatedAngle) {
+    const WindowCase windowsTable[] = {
+        {"lift half", windows::liftHalf, 31, 62},
+        {"rise window", windows::riseWindow, 32, 62},
+        {"marks-hidden window", windows::marksHidden, 16, 47},
+        {"slow quarter", windows::slowQuarter, 0, 15},
+        {"push window", windows::pushWindow, 31, 48},
+    };
+    for (const WindowCase& w : windowsTable) {
+        SCOPED_TRACE(w.name);
+        std::vector<int> inside;
+        for (int pass = 0; pass < kPasses; ++pass)
+            if (w.test(passAngles()[pass])) inside.push_back(pass);
+        EXPECT_EQ(inside, passRange(w.first, w.last));
+    }
+}
+
+TEST(TurnWaits, EveryInnerPassWaits1000AndAPlainTurn252000) {
+    RecordedLesson lesson;
+    lesson.passes.begin();
+    bareTurn(lesson.form);
+    EXPECT_EQ(lesson.passes.turns, 1);
+    const auto byPass = lesson.passes.waitsByPass();
+    ASSERT_EQ(byPass.size(), 63u);
+    for (const auto& [pass, counts] : byPass)
+        EXPECT_EQ(counts, (std::vector<int>{1000, 1000, 1000, 1000})) << "pass " << pass;
+}
+
+TEST(TurnWaits, RotateCounts252000InATurn) {
+    Lesson lesson;
+    lesson.form.Command3_Click();
+    EXPECT_EQ(lesson.waits.turns, 1);
+    EXPECT_EQ(lesson.waits.waits.size(), 252u);
+    EXPECT_EQ(lesson.waits.total(), 252000);
+    for (int counts : lesson.waits.waits) ASSERT_EQ(counts, 1000);
+}
+
+// The long spring's lower end follows the follower one pass late.
+TEST(TurnSpringStretch, UsesTheFollowersTopFromThePassBefore) {
+    RecordedLesson lesson;
+    Form1& f = lesson.form;
+    for (int click = 0; click < 4; ++click) f.Picture1_Click();  // throw 500, follower at 960
+    lesson.rotate();
+    const auto heights = lesson.passes.lastByPass(f.Picture20, Property::Height);
+    const auto followerTops = lesson.passes.topsByPass(f.follower);
+    ASSERT_EQ(heights.size(), 63u);
+    EXPECT_EQ(heights.at(0), 960.0f - 120.0f);  // where the arrow left it, not 955
+    for (int pass = 1; pass < kPasses; ++pass)
+        EXPECT_EQ(heights.at(pass), followerTops.at(pass - 1) - 120.0f) << "pass " << pass;
+    EXPECT_EQ(f.Picture20.Top, 120.0f);
+}
+
+TEST(TurnOilRise, RisesInPasses32To62Only) {
+    RecordedLesson lesson;
+    lesson.passes.begin();
+    bareTurn(lesson.form);
+    std::vector<int> risingPasses;
+    for (const auto& [pass, top] : lesson.passes.topsByPass(lesson.form.water)) risingPasses.push_back(pass);
+    EXPECT_EQ(risingPasses, passRange(32, 62));
+}
+
+TEST(TurnOilRise, OneTurnFromEmptyRaisesTheOilBy31RisesOfAHundredthOfTheThrow) {
+    const struct {
+        std::int16_t camthrow;
+        float top, height;
+    } cases[] = {{0, 5380, 0}, {100, 5349, 31}, {500, 5225, 155}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.camthrow);
+        Lesson lesson;
+        lesson.form.camthrow = c.camthrow;
+        EXPECT_TRUE(bareTurn(lesson.form));
+        expectBeaker(lesson.form, c.top, c.height);
+    }
+}
+
+struct FillCase {
+    std::int16_t camthrow;
+    int completeTurns;  // from empty, before the turn that fills the beaker
+    int fillingPass;
+    float heightWhenFull;  // the last rise may take the top past 3000
+};
+
+class TurnBeakerFigures : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
+    const FillCase c = GetParam();
+    RecordedLesson lesson;
+    Form1& f = lesson.form;
+    f.camthrow = c.camthrow;
+    for (int turn = 0; turn < c.completeTurns; ++turn) ASSERT_TRUE(bareTurn(f)) << "turn " << turn + 1;
+    lesson.passes.begin();
+    EXPECT_FALSE(bareTurn(f));
+    EXPECT_EQ(lesson.passes.angles().size(), static_cast<std::size_t>(c.fillingPass + 1));
+    EXPECT_EQ(passAt(f.camangle), c.fillingPass);  // the angle of the last pass, no step after it
+    expectBeaker(f, 3000, c.heightWhenFull);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryThrow, TurnBeakerFigures,
+                         ::testing::Values(FillCase{100, 76, 55, 2380}, FillCase{200, 38, 43, 2380},
+                                           FillCase{300, 25, 50, 2382}, FillCase{400, 19, 37, 2380},
+                                           FillCase{500, 15, 42, 2380}),
+                         [](const auto& info) { return "throw" + std::to_string(info.param.camthrow); });
+
+TEST(TurnBeakerAtThrow0, NeverFills) {
+    Lesson lesson;
+    lesson.form.camthrow = 0;
+    for (int turn = 0; turn < 100; ++turn) ASSERT_TRUE(bareTurn(lesson.form));
+    expectBeaker(lesson.form, 5380, 0);
+}
+
+TEST(TurnFullBeaker, ATurnMakesPass0InFullAndEnds) {
+    RecordedLesson lesson;
+    Form1& f = lesson.form;
+    f.water.Top = 3000.0;
+    f.camthrow = 500;
+    lesson.passes.begin();
+    EXPECT_FALSE(bareTurn(f));
+    EXPECT_EQ(lesson.passes.waits.size(), 4u);
+    EXPECT_EQ(f.camangle, 0.0);
+    EXPECT_EQ(lesson.passes.writeCount(f.Picture20, Property::Height), 1);
+    EXPECT_EQ(f.cam1.Left, 4325.0f);  // pass 0 placed the disc at the new throw
+    EXPECT_EQ(f.water.Top, 3000.0f);
+}
+
+TEST(TurnFullBeaker, ATopAt3000OrHigherCountsAsFull) {
+    for (float top : {3000.0f, 2999.0f}) {
+        SCOPED_TRACE(top);
+        Lesson lesson;
+        lesson.form.water.Top = top;
+        EXPECT_FALSE(bareTurn(lesson.form));
+        EXPECT_EQ(lesson.form.water.Top, 3000.0f);
+        EXPECT_EQ(lesson.waits.waits.size(), 4u);
+    }
+    Lesson notFull;
+    notFull.form.water.Top = 3001.0;
+    notFull.form.camthrow = 0;
+    EXPECT_TRUE(bareTurn(notFull.form));
+}
+
+TEST(TurnEmptyTheBeaker, EmptiesAFullBeakerAndTheNextTurnRisesAgain) {
+    Lesson lesson;
+    Form1& f = lesson.form;
+    for (int turn = 0; turn < 77; ++turn) bareTurn(f);
+    ASSERT_EQ(f.water.Top, 3000.0f);
+    f.emptyTheBeaker();
+    expectBeaker(f, 5380, 0);
+    EXPECT_TRUE(bareTurn(f));
+    expectBeaker(f, 5349, 31);
+}
+
+TEST(TurnEmptyTheBeaker, LeavesTheBeakersVisibilityAlone) {
+    Lesson lesson;
+    lesson.form.water.Visible = true;
+    lesson.form.emptyTheBeaker();
+    EXPECT_TRUE(lesson.form.water.Visible);
+}
+
+}  // namespace
+}  // namespace velm::testing
