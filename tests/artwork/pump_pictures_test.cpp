@@ -1,4 +1,4 @@
-// The pump's pictures as committed in assets/ (Part 1.113): sizes, the exact
+// The pump's pictures as committed in assets/: sizes, the exact
 // pixels the Part gives, the cut-outs, and the shares and means of the
 // textures within stated tolerances.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Helpers of the pump artwork tests: the committed pictures, read back with
-// Qt's own BMP reader, and the colour classes Part 1.113 speaks of.
+// Qt's own BMP reader, and the colour classes of the body texture.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// The pump's pictures at their places in the real window, offscreen
-// (Part 1.113 with Part 1.102): walls, valves and oils fit together.
+// The pump's pictures at their places in the real window, offscreen:
+// walls, valves and oils fit together.
 #include <gtest/gtest.h>
 
 #include "lesson_window.h"

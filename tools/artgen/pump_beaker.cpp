@@ -1,4 +1,4 @@
-// The beaker picture and the sump oil picture (Part 1.113).
+// The beaker picture and the sump oil picture.
 #include "pump_pictures.h"
 
 namespace artgen::pump {

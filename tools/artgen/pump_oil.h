@@ -1,4 +1,4 @@
-// The oils of the pump (Part 1.113): the chamber oil's mauve speckle, which
+// The oils of the pump: the chamber oil's mauve speckle, which
 // the valve channels share in a speckle of their own, and the beaker oil.
 #pragma once
 

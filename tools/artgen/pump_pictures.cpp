@@ -1,4 +1,4 @@
-// The pump set of pictures (Part 1.113): walls, valves, oils, beaker, drips
+// The pump set of pictures: walls, valves, oils, beaker, drips
 // and sump oil, 14 files.
 #include "pump_pictures.h"
 

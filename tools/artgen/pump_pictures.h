@@ -1,4 +1,4 @@
-// The pictures of the pump (Part 1.113): each drawing function returns the
+// The pictures of the pump: each drawing function returns the
 // picture's pixels; pumpAssets() (catalogue.h) encodes them into assets/.
 #pragma once
 
@@ -26,7 +26,7 @@ inline constexpr std::string_view kBeakerOilFile = "water.bmp";
 inline constexpr std::string_view kDripStripFile = "Picture21.bmp";
 inline constexpr std::string_view kSumpOilFile = "Picture27.bmp";
 
-// Where the cut-outs come from (Part 1.113).
+// Where the cut-outs come from.
 inline constexpr int kPipeOilX = 18, kPipeOilY = 23;      // chamber oil -> pipe oil
 inline constexpr int kDownPipeOilX = 58, kDownPipeOilY = 64;  // chamber oil -> down-pipe oil
 inline constexpr int kDripX = 40, kDripY = 6;             // beaker oil -> drip strip

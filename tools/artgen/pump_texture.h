@@ -1,4 +1,4 @@
-// The body texture of the pump's walls and valve blocks (Part 1.113): one
+// The body texture of the pump's walls and valve blocks: one
 // mottled material of irregular patches in three colour families, with a few
 // light brown pixels, and no outlines or edges.
 #pragma once

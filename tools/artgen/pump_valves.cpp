@@ -1,4 +1,4 @@
-// The four valve pictures (Part 1.113), 52 x 36 each: body texture with an
+// The four valve pictures, 52 x 36 each: body texture with an
 // oil channel, a grey bar and a navy ball.
 #include <stdexcept>
 
