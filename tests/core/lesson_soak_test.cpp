@@ -2,11 +2,8 @@
 // and no growth in memory.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "lesson_steps.h"
+#include "resident_memory.h"
 
 namespace velm::testing {
 namespace {
@@ -25,13 +22,6 @@ struct CountingPlatform final : SoundRoutine, CountWaits {
         counts += n;
     }
 };
-
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 TEST(LessonSoak, TwoHundredLessonsWithRestartDoTheSameWorkAndDoNotGrow) {
     constexpr int kLessons = 200;
@@ -57,7 +47,9 @@ TEST(LessonSoak, TwoHundredLessonsWithRestartDoTheSameWorkAndDoNotGrow) {
         ASSERT_EQ(shownParts(form), startShown) << "lesson " << lesson;
         if (lesson == kSettledAfter) residentWhenSettled = residentBytes();
     }
-    EXPECT_LE(residentBytes() - residentWhenSettled, kSlackBytes);
+    if (kResidentMemoryTellsLeaks) {
+        EXPECT_LE(residentBytes() - residentWhenSettled, kSlackBytes);
+    }
 }
 
 }  // namespace

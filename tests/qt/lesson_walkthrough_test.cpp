@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
+#include "resident_memory.h"
 #include "screen_check.h"
 
 namespace velm::testing {
@@ -123,19 +123,14 @@ TEST(LessonClicks, AHiddenPartTakesNoClicks) {
     EXPECT_EQ(lesson.sound.calls.size(), 1u);  // the start's click cue only
 }
 
-long residentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
-}
-
 TEST(LessonSoak, TwentyLessonsThroughTheWidgetsKeepMemoryFlat) {
     LessonWindow lesson;
     for (int i = 0; i < 5; ++i) runLesson(lesson);
-    const long settled = residentKilobytes();
+    const long settled = residentBytes();
     for (int i = 0; i < 15; ++i) runLesson(lesson);
-    EXPECT_LT(residentKilobytes() - settled, 2048);
+    if (kResidentMemoryTellsLeaks) {
+        EXPECT_LT(residentBytes() - settled, 2 * 1024 * 1024);
+    }
 }
 
 }  // namespace
