@@ -76,6 +76,8 @@ public:
     void countWait(int counts) override {
         if (recording_) waits.push_back({counts, form_->camangle});
     }
+    // A turn that a full beaker ends leaves the angle of its last pass, so the
+    // writes after it (the end-of-turn reveals) count as that pass's.
     void partChanged(const Part& part, Property property) override {
         if (!recording_) return;
         const int pass = turns == 0 ? kBeforeTurn : passAt(form_->camangle);
