@@ -43,9 +43,8 @@ void coreTurn(benchmark::State& state, void (*stage)(Form1&), void (Form1::*clic
     runTurns(state, form, click);
 }
 
-void widgetTurn(benchmark::State& state, void (*stage)(Form1&), void (Form1::*click)()) {
+void widgetTurn(benchmark::State& state, CountWaits& waits, void (*stage)(Form1&), void (Form1::*click)()) {
     SilentSound sound;
-    NoWaits waits;
     Form1 form(sound, waits);
     QtWindow window(form, form);
     form.Form_Load();
@@ -57,8 +56,14 @@ void widgetTurn(benchmark::State& state, void (*stage)(Form1&), void (Form1::*cl
 
 void BM_RotateTurn_Core(benchmark::State& s) { coreTurn(s, rotateStage, &Form1::Command3_Click); }
 void BM_PumpTurn_Core(benchmark::State& s) { coreTurn(s, pumpingStage, &Form1::Command1_Click); }
-void BM_RotateTurn_Widgets(benchmark::State& s) { widgetTurn(s, rotateStage, &Form1::Command3_Click); }
-void BM_PumpTurn_Widgets(benchmark::State& s) { widgetTurn(s, pumpingStage, &Form1::Command1_Click); }
+void BM_RotateTurn_Widgets(benchmark::State& s) {
+    NoWaits waits;
+    widgetTurn(s, waits, rotateStage, &Form1::Command3_Click);
+}
+void BM_PumpTurn_Widgets(benchmark::State& s) {
+    NoWaits waits;
+    widgetTurn(s, waits, pumpingStage, &Form1::Command1_Click);
+}
 BENCHMARK(BM_RotateTurn_Core);
 BENCHMARK(BM_PumpTurn_Core);
 BENCHMARK(BM_RotateTurn_Widgets)->Unit(benchmark::kMillisecond);
@@ -66,16 +71,9 @@ BENCHMARK(BM_PumpTurn_Widgets)->Unit(benchmark::kMillisecond);
 
 // A complete paced turn through the widgets: wall time against 2.5 s, and
 // the processor time it takes meanwhile.
-void BM_PacedRotateTurn_Widgets(benchmark::State& state) {
-    SilentSound sound;
+void BM_PacedRotateTurn_Widgets(benchmark::State& s) {
     PacedWaits waits;
-    Form1 form(sound, waits);
-    QtWindow window(form, form);
-    form.Form_Load();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not exposed");
-    showEverything(form);
-    runTurns(state, form, &Form1::Command3_Click);
+    widgetTurn(s, waits, rotateStage, &Form1::Command3_Click);
 }
 BENCHMARK(BM_PacedRotateTurn_Widgets)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -1,19 +1,8 @@
 #include "bmp.h"
 
+#include "little_endian.h"
+
 namespace artgen {
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(v & 0xff);
-    out.push_back((v >> 8) & 0xff);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> encodeBmp(const Image& image) {
     const std::uint32_t rowBytes = (image.width() * 3 + 3) / 4 * 4;
