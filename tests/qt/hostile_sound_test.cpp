@@ -1,0 +1,47 @@
+// Sound where there is none to be had: no audio server, no cue files.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "lesson_window.h"
+#include "qt_sound.h"
+
+namespace velm::testing {
+namespace {
+
+QStringList captured;
+void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured << message; }
+
+// The whole lesson through the widgets on the real sound routine: with its
+// cue folder empty, or with the cues but (on a test machine) no audio server.
+// Every click works and nothing reaches the user's terminal.
+class HostileSound : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HostileSound, CuesGiveSilenceAndNoMessage) {
+    QTemporaryDir empty;
+    const QString folder = GetParam() ? QStringLiteral(VELM_CUES) : empty.path();
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    silenceAudioWarnings();  // passes on to capture what it lets through
+    {
+        QtSound sound(folder);
+        RecordingWaits waits;
+        Form1 form(sound, waits);
+        QtWindow window(form, form);
+        form.Form_Load();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (auto step : {&Form1::Command3_Click, &Form1::side_Click, &Form1::Picture1_Click,
+                          &Form1::Command3_Click, &Form1::spring_Click, &Form1::Command5_Click})
+            (form.*step)();
+        EXPECT_EQ(form.stage, 0);
+        EXPECT_EQ(waits.turns, 2);
+    }  // the sound thread ends here, having handled every cue
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(captured.isEmpty()) << captured.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyFolderOrNoServer, HostileSound, ::testing::Bool());
+
+}  // namespace
+}  // namespace velm::testing
