@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <cmath>
 
 #include "lesson_window.h"
 
@@ -91,6 +92,33 @@ TEST(StartWindow, NamedFontsFallBackToTheirStandInsAtFixedPixelSizes) {
     EXPECT_EQ(fontOf("Text4").pixelSize(), 20);
     EXPECT_EQ(fontOf("Text9").pixelSize(), 24);
     EXPECT_TRUE(fontOf("Text8").bold());
+}
+
+}  // namespace
+}  // namespace velm::testing
+
+namespace velm::testing {
+namespace {
+
+TEST(WindowFrame, ResizingMovesAndScalesNoPart) {
+    LessonWindow lesson;
+    std::vector<QRect> before;
+    for (int slot = 0; slot < kPartCount; ++slot) before.push_back(lesson.window.areaOnWindow(slot));
+    lesson.window.resize(500, 300);
+    QApplication::processEvents();
+    for (int slot = 0; slot < kPartCount; ++slot)
+        EXPECT_EQ(lesson.window.areaOnWindow(slot), before[slot]) << partTable()[slot].name;
+}
+
+TEST(WindowFrame, LongCaptionsWrapOntoTwoLinesKeepingTheirBlanks) {
+    LessonWindow lesson;
+    for (const char* name : {"Command5", "valves"}) {
+        QWidget* button = lesson.widget(name);
+        const QString caption = QString::fromUtf8(partTable()[partSlot(name)].text.data());
+        const QRect wrapped = button->fontMetrics().boundingRect(button->rect().adjusted(3, 2, -3, -2),
+                                                                 Qt::AlignCenter | Qt::TextWordWrap, caption);
+        EXPECT_EQ(std::lround(double(wrapped.height()) / button->fontMetrics().lineSpacing()), 2) << name;
+    }
 }
 
 }  // namespace
