@@ -1,5 +1,6 @@
 #include "qt_fonts.h"
 
+#include <QFontInfo>
 #include <QString>
 #include <cmath>
 
@@ -9,6 +10,10 @@ namespace {
 constexpr const char* kSansSerif = "MS Sans Serif";
 constexpr const char* kSnap = "Snap ITC";
 constexpr int kWindowFontPoints = 8;
+constexpr const char* kSansSerifStandIn = "Liberation Sans";
+// The lesson's lines were broken by hand to fit their panels in the named
+// face, which is narrower than its stand-in.
+constexpr int kSansSerifStandInStretch = 90;
 
 // 1 pt is 4/3 px at 96 dpi, whatever the screen's own setting.
 int pixelsFor(int points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
@@ -16,7 +21,7 @@ int pixelsFor(int points) { return static_cast<int>(std::lround(points * 4.0 / 3
 }  // namespace
 
 void installFontSubstitutions() {
-    QFont::insertSubstitution(kSansSerif, "Liberation Sans");
+    QFont::insertSubstitution(kSansSerif, kSansSerifStandIn);
     QFont::insertSubstitution(kSnap, "Comic Neue");
 }
 
@@ -30,6 +35,8 @@ QFont toQFont(const Font& font) {
     qfont.setItalic(false);
     qfont.setUnderline(false);
     qfont.setStrikeOut(false);
+    if (font.family == kSansSerif && QFontInfo(qfont).family() != QLatin1String(kSansSerif))
+        qfont.setStretch(kSansSerifStandInStretch);
     return qfont;
 }
 

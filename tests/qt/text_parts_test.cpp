@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "lesson_window.h"
 #include "qt_colours.h"
@@ -26,6 +28,25 @@ TEST(TextParts, NoTextPartIsEmptyOnScreen) {
             for (int x = 4; x < shot.width() - 4; ++x)
                 if (qGray(shot.pixel(x, y)) < qGray(back) - 60 || qGray(shot.pixel(x, y)) > qGray(back) + 60) ++inked;
         EXPECT_GT(inked, 20);
+    }
+}
+
+}  // namespace
+}  // namespace velm::testing
+
+namespace velm::testing {
+namespace {
+
+// The lesson's texts are broken into lines by hand to fit their panels; the
+// stand-in face keeps every such line on one line of the screen.
+TEST(TextParts, HandBrokenLinesFitTheirPanels) {
+    LessonWindow lesson;
+    for (const char* name : {"Text5", "Text6"}) {
+        lesson.form.atSlot(partSlot(name)).Visible = true;
+        auto* editor = lesson.widget(name)->findChild<QPlainTextEdit*>();
+        ASSERT_NE(editor, nullptr);
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            EXPECT_LE(block.layout()->lineCount(), 1) << name << ": " << block.text().toStdString();
     }
 }
 
