@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "picture_match.h"
+#include "temp_folder.h"
+#include "x_client.h"
+#include "xvfb_server.h"
+
+namespace velm::x11 {
+
+// A part's place in the window, in twips, as the lesson lays it out.
+struct TwipsRect {
+    double left, top, width, height;
+};
+
+inline constexpr TwipsRect kRotateButton{10320, 4680, 1455, 375};
+inline constexpr TwipsRect kFrontViewButton{10320, 5040, 1455, 375};
+inline constexpr TwipsRect kUpArrow{2160, 960, 540, 540};
+inline constexpr TwipsRect kRestartButton{10200, 120, 1575, 495};
+
+// The artwork is drawn for 15 twips to the pixel.
+Point pixelsOf(double leftTwips, double topTwips);
+
+// The program's environment: ours without a display, Qt platform, home or
+// XDG folders of our own, then DISPLAY, HOME and XDG_RUNTIME_DIR, each if given.
+std::vector<std::string> lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
+                                           const std::optional<std::string>& runtimeFolder = std::nullopt);
+
+// The real program on an Xvfb of its own, with a fresh home and working
+// folder, its window shown and painted.
+class LessonOnX : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // A desktop session gives every program a runtime folder of its own; a
+    // fixture that clears this runs the program without one.
+    bool giveRuntimeFolder_ = true;
+
+    void click(const TwipsRect& part);
+    Pixels screen();
+    // Polls until the condition holds or the generous timeout runs out.
+    bool waitUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+    // Where the disc's picture stands, if it is on view near the spindle.
+    std::optional<Point> discAt(const Pixels& screen);
+    // Both front view pictures on view: the edge-on cam and the spindle side on.
+    bool frontViewShown(const Pixels& screen);
+    // Clicks "Rotate the cam" and returns once the disc is seen turning.
+    void startTurn();
+
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<TempFolder> home_;
+    std::unique_ptr<TempFolder> work_;
+    std::unique_ptr<TempFolder> runtime_;
+    std::unique_ptr<XClient> x_;
+    std::unique_ptr<ChildProcess> lesson_;  // last: it ends before the server stops
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+};
+
+}  // namespace velm::x11

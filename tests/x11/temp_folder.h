@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velm::x11 {
+
+// A fresh, empty folder under the system's temporary folder, removed with
+// everything in it when this goes away.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& purpose);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Everything in it, files and folders, relative to it.
+    std::vector<std::string> contents() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace velm::x11
