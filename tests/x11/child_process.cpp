@@ -37,6 +37,7 @@ ChildProcess::ChildProcess(const ChildSpec& spec) {
     std::vector<char*> argv = nullTerminated(argStrings);
     std::vector<char*> envp = nullTerminated(envStrings);
     const char* stderrPath = spec.stderrPath.empty() ? nullptr : spec.stderrPath.c_str();
+    const int inheritedFd = spec.inheritedFd;
 
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -46,6 +47,7 @@ ChildProcess::ChildProcess(const ChildSpec& spec) {
             const int fd = open(stderrPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
         }
+        if (inheritedFd >= 0 && fcntl(inheritedFd, F_SETFD, 0) != 0) _exit(126);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }

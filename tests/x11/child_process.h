@@ -22,6 +22,7 @@ struct ChildSpec {
     std::vector<std::string> environment;  // NAME=value, the child's whole environment
     std::string workingFolder = ".";
     std::string stderrPath;  // empty: the child shares our stderr
+    int inheritedFd = -1;    // a close-on-exec descriptor the child keeps open
 };
 
 // One child process; killed and reaped when this goes away if it still runs.

@@ -1,23 +1,25 @@
 #include "xvfb_server.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace velm::x11 {
 namespace {
 
-bool displayAnswers(const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return ok;
+// Xvfb writes its display number to the descriptor given by -displayfd once
+// it takes connections; if it cannot have the number, it ends without.
+bool serverReady(int readEnd) {
+    pollfd ready{readEnd, POLLIN, 0};
+    if (::poll(&ready, 1, 20000) != 1) return false;
+    char number[16];
+    return read(readEnd, number, sizeof number) > 0;
 }
 
 }  // namespace
@@ -43,20 +45,23 @@ int unservedDisplayNumber(int from) {
 
 XvfbServer::XvfbServer(const std::string& xvfb) {
     // Tests running side by side may race for a number; Xvfb's lock file
-    // settles it, and the loser moves on to the next number.
+    // settles it, and the loser moves on to the next number. Only our own
+    // server's word says it is ready: a connection could reach the winner's.
     for (int n = unservedDisplayNumber(90); n < 190; n = unservedDisplayNumber(n + 1)) {
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         const std::string display = ":" + std::to_string(n);
         auto server = std::make_unique<ChildProcess>(ChildSpec{
-            xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-            environmentWithout({}), "/", "/dev/null"});
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!server->poll() && std::chrono::steady_clock::now() < deadline) {
-            if (displayAnswers(display)) {
-                server_ = std::move(server);
-                display_ = display;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            xvfb,
+            {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-displayfd", std::to_string(pipeEnds[1])},
+            environmentWithout({}), "/", "/dev/null", pipeEnds[1]});
+        close(pipeEnds[1]);
+        const bool ready = serverReady(pipeEnds[0]);
+        close(pipeEnds[0]);
+        if (ready) {
+            server_ = std::move(server);
+            display_ = display;
+            return;
         }
     }
     throw std::runtime_error("Xvfb could not start on any display from :90 up");
