@@ -11,12 +11,14 @@
 #include "qt_fonts.h"
 #include "qt_sound.h"
 #include "qt_window.h"
+#include "runtime_folder.h"
 
 int main(int argc, char** argv) {
     if (const std::string reason = velm::missingDisplayReason(); !reason.empty()) {
         std::fprintf(stderr, "velm: no display to open the lesson window on (%s)\n", reason.c_str());
         return 1;
     }
+    velm::provideRuntimeFolder();
     velm::silenceAudioWarnings();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velm"));

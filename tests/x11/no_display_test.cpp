@@ -14,6 +14,8 @@ struct NoDisplayCase {
     std::optional<std::string> display;  // none: DISPLAY unset
 };
 
+void PrintTo(const NoDisplayCase& c, std::ostream* out) { *out << c.name; }
+
 class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplay, OneLineOnStderrAndStatus1) {

@@ -1,0 +1,13 @@
+// The per-user runtime folder that a desktop session names in
+// XDG_RUNTIME_DIR.
+#pragma once
+
+namespace velm {
+
+// Outside a desktop session the variable is unset; Qt then warns on the
+// terminal and the sound library keeps its runtime files under the home
+// folder. A private folder in /tmp, made as Qt itself would make it, takes
+// the session's place.
+void provideRuntimeFolder();
+
+}  // namespace velm
