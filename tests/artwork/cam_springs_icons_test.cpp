@@ -275,4 +275,29 @@ TEST(Follower, BandsDarkenFromTopToBottomInStepsOf16) {
     EXPECT_EQ(colours.size(), 171u);
 }
 
+// Smooth shading, no grain: going down a column no channel ever brightens,
+// and along a row each channel turns between rising and falling only where
+// the bands do, not from one column to the next.
+TEST(Follower, ShadingIsSmoothWithoutGrain) {
+    const QImage f = loadBitmap("follower.bmp");
+    const auto channel = [&](int x, int y, int c) {
+        const Rgb p = at(f, x, y);
+        return c == 0 ? p.r : c == 1 ? p.g : p.b;
+    };
+    for (int c = 0; c < 3; ++c) {
+        for (int x = 0; x < 160; ++x)
+            for (int y = 1; y < 129; ++y) EXPECT_LE(channel(x, y, c), channel(x, y - 1, c)) << x << "," << y;
+        for (int y = 0; y < 129; ++y) {
+            int turns = 0, lastStep = 0;
+            for (int x = 1; x < 160; ++x) {
+                const int step = channel(x, y, c) - channel(x - 1, y, c);
+                if (step == 0) continue;
+                if (lastStep != 0 && (step > 0) != (lastStep > 0)) ++turns;
+                lastStep = step;
+            }
+            EXPECT_LE(turns, 16) << "row " << y << ", channel " << c;
+        }
+    }
+}
+
 }  // namespace

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
 
 #include "cam_drawings.h"
-#include "prng.h"
 
 namespace artgen {
 namespace {
@@ -41,14 +43,36 @@ constexpr std::array<Key, 17> kBottom{{
     {143, 175, 175, 175}, {158, 128, 128, 128}, {159, 95, 95, 95},
 }};
 
-// How fast a column darkens from top to bottom: slowly at first.
-constexpr double kDarkening = 1.35;
+// Each band is a cylinder: it darkens towards the bottom at its own pace, and
+// towards its sides each channel darkens at a different pace, so the shadows
+// take on a tint (copper on the gold, lavender on the highlight) instead of
+// only dimming. The exponent of a channel is darkening + sideShift * sideness.
+struct Band {
+    int left, brightest, right;
+    double darkening;
+    std::array<double, 3> sideShift;
+};
 
-// Fine upright streaks of the turned metal, in the lower half only, so that
-// the tongues' outlines stay as drawn.
-constexpr double kStreakDepth = 13.7;
-constexpr int kStreakFromRow = 64;
-constexpr std::uint32_t kStreakSeed = 0x600df011u;
+constexpr std::array<Band, 5> kBands{{
+    {0, 0, 17, 0.99, {-0.05, -0.65, 2.95}},     // cyan rim
+    {17, 27, 45, 1.29, {0.81, 1.21, 2.23}},     // dark olive grey
+    {45, 75, 100, 1.35, {2.29, -0.94, 3.24}},   // warm gold
+    {100, 109, 119, 1.23, {0.57, -0.82, 3.42}}, // dark band
+    {119, 143, 159, 1.35, {0.02, -0.95, 4.59}}, // grey-white highlight and the right edge
+}};
+
+// The band of column x (a shared border column belongs to the band on its
+// right) and how far x lies from the band's brightest column: 0 there, 1 at
+// the band's edge, rising like the side of a cylinder.
+std::pair<const Band&, double> bandAt(int x) {
+    std::size_t i = 0;
+    while (i + 1 < kBands.size() && x >= kBands[i].right) ++i;
+    const Band& band = kBands[i];
+    if (x == band.brightest) return {band, 0.0};
+    const double u = x > band.brightest ? static_cast<double>(x - band.brightest) / (band.right - band.brightest)
+                                        : static_cast<double>(band.brightest - x) / (band.brightest - band.left);
+    return {band, 1 - std::cos(std::numbers::pi / 2 * u)};
+}
 
 std::array<double, 3> colourAt(const auto& keys, int x) {
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
@@ -70,22 +94,18 @@ std::uint8_t level(double value, int phase) {
 }  // namespace
 
 Image drawFollower() {
-    Xorshift32 rng(kStreakSeed);
-    std::array<std::array<double, 3>, kWidth> streaks{};
-    for (auto& column : streaks)
-        for (double& channel : column) channel = (rng.below(1001) / 500.0 - 1.0) * kStreakDepth;
-
     Image image(kWidth, kHeight);
     for (int x = 0; x < kWidth; ++x) {
         const auto top = colourAt(kTop, x);
         const auto bottom = colourAt(kBottom, x);
+        const auto [band, sideness] = bandAt(x);
         for (int y = 0; y < kHeight; ++y) {
             const double depth = static_cast<double>(y) / (kHeight - 1);
-            const double shade = std::pow(depth, kDarkening);
-            const double streak = std::max(0.0, static_cast<double>(y - kStreakFromRow) / (kHeight - 1 - kStreakFromRow));
             std::array<std::uint8_t, 3> out{};
-            for (int c = 0; c < 3; ++c)
-                out[c] = level(top[c] + (bottom[c] - top[c]) * shade + streaks[x][c] * streak, c == 1 ? -1 : 0);
+            for (int c = 0; c < 3; ++c) {
+                const double shade = std::pow(depth, band.darkening + band.sideShift[c] * sideness);
+                out[c] = level(top[c] + (bottom[c] - top[c]) * shade, c == 1 ? -1 : 0);
+            }
             image.at(x, y) = {out[0], out[1], out[2]};
         }
     }
