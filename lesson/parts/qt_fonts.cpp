@@ -35,8 +35,9 @@ QFont toQFont(const Font& font) {
     qfont.setItalic(false);
     qfont.setUnderline(false);
     qfont.setStrikeOut(false);
-    if (font.family == kSansSerif && QFontInfo(qfont).family() != QLatin1String(kSansSerif))
-        qfont.setStretch(kSansSerifStandInStretch);
+    // Set either way, so that no part takes its container's stretch.
+    const bool standIn = font.family == kSansSerif && QFontInfo(qfont).family() != QLatin1String(kSansSerif);
+    qfont.setStretch(standIn ? kSansSerifStandInStretch : QFont::Unstretched);
     return qfont;
 }
 

@@ -88,6 +88,7 @@ TEST(StartWindow, NamedFontsFallBackToTheirStandInsAtFixedPixelSizes) {
     };
     EXPECT_EQ(fontOf("Text3").family(), QString("Comic Neue"));
     EXPECT_EQ(fontOf("Text3").pixelSize(), 48);
+    EXPECT_EQ(lesson.widget("Text3")->focusProxy()->font().stretch(), QFont::Unstretched);
     EXPECT_EQ(fontOf("Text4").family(), QString("Liberation Sans"));
     EXPECT_EQ(fontOf("Text4").pixelSize(), 20);
     EXPECT_EQ(fontOf("Text9").pixelSize(), 24);
