@@ -2,7 +2,7 @@
 // on white or on the oil's speckle.
 #include "cam_drawings.h"
 #include "coil.h"
-#include "speckle.h"
+#include "oil_grain.h"
 
 namespace artgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "speckle.h"
+#include "oil_grain.h"
 
 #include <array>
 
