@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form1.h"
+#include "lesson_steps.h"
 
 namespace velm::bench {
 
@@ -22,15 +23,6 @@ inline void showEverything(Form1& form) {
 }
 
 // Clicks through every step of the lesson up to pumping with sump oil.
-inline void reachPumping(Form1& form) {
-    form.Command3_Click();
-    form.side_Click();
-    for (int i = 0; i < 4; ++i) form.Picture1_Click();
-    for (auto step : {&Form1::Command3_Click, &Form1::camfollower_Click, &Form1::reset_Click,
-                      &Form1::spring_Click, &Form1::Command3_Click, &Form1::pumpbody_Click,
-                      &Form1::Command3_Click, &Form1::fluid_Click, &Form1::Command3_Click,
-                      &Form1::valves_Click, &Form1::Command1_Click, &Form1::Command4_Click})
-        (form.*step)();
-}
+inline void reachPumping(Form1& form) { testing::clickThrough(form, testing::Step::AddSumpOil); }
 
 }  // namespace velm::bench

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "parts/part_table.h"
+#include "lesson_steps.h"
 #include "recording_platform.h"
 
 namespace velm::testing {
 namespace {
-
-std::vector<std::string> shownParts(Form1& form) {
-    std::vector<std::string> shown;
-    for (int slot = 0; slot < form.count(); ++slot)
-        if (form.atSlot(slot).Visible) shown.emplace_back(partTable()[slot].name);
-    return shown;
-}
 
 TEST(StartState, LoadGivesTheStartValuesAndOneClickCue) {
     Lesson lesson;

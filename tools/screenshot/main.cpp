@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "form1.h"
+#include "lesson_steps.h"
 #include "qt_fonts.h"
 #include "qt_sound.h"
 #include "qt_window.h"
@@ -51,14 +52,7 @@ int main(int argc, char** argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
-    using F = velm::Form1;
-    form.Command3_Click();
-    form.side_Click();
-    for (int i = 0; i < 4; ++i) form.Picture1_Click();
-    for (auto step : {&F::Command3_Click, &F::camfollower_Click, &F::reset_Click, &F::spring_Click,
-                      &F::Command3_Click, &F::pumpbody_Click, &F::Command3_Click, &F::fluid_Click,
-                      &F::Command3_Click, &F::valves_Click, &F::Command1_Click, &F::Command4_Click})
-        (form.*step)();
+    velm::testing::clickThrough(form, velm::testing::Step::AddSumpOil);
     for (int i = 0; i < 8; ++i) form.Command1_Click();
 
     // Pass 44 (the disc near the top), the drip of inner pass 2 on view.
