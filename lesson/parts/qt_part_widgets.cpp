@@ -14,10 +14,6 @@
 namespace velm {
 namespace {
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The text boxes break lines at CR LF.
 QString displayText(std::string_view text) { return toQString(text).replace("\r\n", "\n"); }
 

@@ -78,6 +78,10 @@ private:
 
 QWidget* makeLabel(const PartSpec& spec, QWidget* parent);
 
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The picture in assets/ of that name, as compiled into the program.
 QImage loadPicture(std::string_view fileName);
 

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <algorithm>
 #include <cmath>
 
 #include "part_table.h"
-#include "qt_colours.h"
 #include "qt_fonts.h"
 #include "qt_part_widgets.h"
 
@@ -14,10 +12,6 @@ namespace velm {
 namespace {
 
 int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent) {
     switch (spec.kind) {
