@@ -40,7 +40,7 @@ TEST_P(NoDisplay, OneLineOnStderrAndStatus1) {
 INSTANTIATE_TEST_SUITE_P(
     , NoDisplay,
     ::testing::Values(NoDisplayCase{"DisplayUnset", std::nullopt},
-                      NoDisplayCase{"DisplayNobodyServes", ":" + std::to_string(unservedDisplayNumber(190))}),
+                      NoDisplayCase{"DisplayNobodyServes", ":" + std::to_string(unservedDisplayNumber(kPastOurDisplays))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,8 +15,14 @@ std::optional<std::string> xvfbPath();
 // lock file, so that no server serves it.
 int unservedDisplayNumber(int from);
 
-// An Xvfb of our own on the first display number it can take from 90 up,
-// stopped when this goes away.
+// Our servers' display numbers start here; numbers below it are left to
+// others, and those above the servers' range to the tests of no display.
+inline constexpr int kFirstDisplay = 90;
+inline constexpr int kPastOurDisplays = kFirstDisplay + 40 * 20 + 200;
+
+// An Xvfb of our own on a display number it can take, stopped when this
+// goes away; a server that says it is ready but takes no connection is
+// passed over.
 class XvfbServer {
 public:
     explicit XvfbServer(const std::string& xvfb);
