@@ -1,6 +1,6 @@
 // The lesson at its heaviest for a turn, throw 500: for "Rotate the cam"
 // with every part shown; for "Pump oil " at the pumping stage the lesson
-// reaches, with the beaker, the sump oil and the lubrication text up.
+// reaches, with the beaker and the sump oil in.
 #pragma once
 
 #include "form1.h"
