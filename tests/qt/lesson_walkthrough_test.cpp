@@ -3,7 +3,9 @@
 // step brings in.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <algorithm>
+#include <optional>
 
 #include "resident_memory.h"
 #include "screen_check.h"
@@ -15,22 +17,27 @@ struct Step {
     std::string_view click;                    // the part clicked
     std::vector<std::string_view> pictures;    // now on view, each as its picture
     std::vector<std::string_view> buttons;     // step buttons on view afterwards
+    std::optional<QPoint> disc = {};           // where the disc stands, in pixels
+    std::optional<int> followerTop = {};       // the follower's top, in pixels
+    std::string_view throwShown = {};          // what the throw display reads
 };
 
 // One run of the lesson, from the first turn to Restart.
 const std::vector<Step> kLesson = {
-    {"Command3", {"cam1", "cam2", "pip"}, {"Command5", "Command3", "side"}},
+    {"Command3", {"cam1", "cam2", "pip"}, {"Command5", "Command3", "side"}, QPoint(262, 192), {}, "100"},
     {"side", {"Picture28", "spindle", "Picture1", "Picture2"}, {"Command5", "Command3"}},
-    {"Picture1", {}, {"Command5", "Command3"}},
-    {"Picture1", {}, {"Command5", "Command3"}},
-    {"Picture1", {}, {"Command5", "Command3"}},
-    {"Picture1", {"cam1", "pip"}, {"Command5", "Command3"}},
-    {"Command3", {"Picture28", "spindle"}, {"Command5", "Command3", "camfollower"}},
-    {"camfollower", {"follower"}, {"Command5", "reset", "Command3"}},
-    {"Command3", {"follower", "cam1"}, {"Command5", "reset", "Command3"}},
-    {"reset", {"follower"}, {"Command5", "reset", "spring", "Command3"}},
+    // The arrows put the disc back at angle 0 for each throw.
+    {"Picture1", {}, {"Command5", "Command3"}, QPoint(268, 193), 64, "200"},
+    {"Picture1", {}, {"Command5", "Command3"}, QPoint(275, 193), 64, "300"},
+    {"Picture1", {}, {"Command5", "Command3"}, QPoint(282, 193), 64, "400"},
+    {"Picture1", {"cam1", "pip"}, {"Command5", "Command3"}, QPoint(288, 193), 64, "500"},
+    {"Command3", {"Picture28", "spindle"}, {"Command5", "Command3", "camfollower"}, QPoint(288, 190), 61},
+    {"camfollower", {"follower"}, {"Command5", "reset", "Command3"}, QPoint(288, 190), 61},
+    // Without its spring the follower stays where the cam pushed it.
+    {"Command3", {"follower", "cam1"}, {"Command5", "reset", "Command3"}, QPoint(288, 190), 30},
+    {"reset", {"follower"}, {"Command5", "reset", "spring", "Command3"}, QPoint(288, 190), 61},
     {"spring", {"Picture30"}, {"Command5", "Command3"}},
-    {"Command3", {"Picture30", "follower"}, {"Command5", "Command3", "pumpbody"}},
+    {"Command3", {"Picture30", "follower"}, {"Command5", "Command3", "pumpbody"}, QPoint(288, 190), 61},
     {"pumpbody", {"leftside", "rightside", "Picture4", "Picture5", "Picture6", "Picture8", "Picture9",
                   "Picture10", "Picture11", "Picture12", "Picture13"},
      {"Command5", "Command3"}},
@@ -42,7 +49,7 @@ const std::vector<Step> kLesson = {
     {"Command4", {"Picture27"}, {"Command5", "Command2", "Command1"}},
     {"Command1", {"Picture27", "water"}, {"Command5", "Command2", "Command1"}},
     {"Command2", {"Picture17"}, {"Command5", "Command2", "Command1"}},
-    {"Command5", {"cam1", "cam2", "pip"}, {"Command5", "Command3"}},
+    {"Command5", {"cam1", "cam2", "pip"}, {"Command5", "Command3"}, QPoint(262, 193), 64, "500"},
 };
 
 std::vector<std::string_view> buttonsOnView(const LessonWindow& lesson) {
@@ -67,6 +74,15 @@ std::vector<QImage> runLesson(LessonWindow& lesson) {
         auto expected = step.buttons;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(buttonsOnView(lesson), expected);
+        if (step.disc) {
+            EXPECT_EQ(lesson.area("cam1").topLeft(), *step.disc);
+        }
+        if (step.followerTop) {
+            EXPECT_EQ(lesson.area("follower").top(), *step.followerTop);
+        }
+        if (!step.throwShown.empty()) {
+            EXPECT_EQ(lesson.widget("Text2")->findChild<QLineEdit*>()->text().toStdString(), step.throwShown);
+        }
         screens.push_back(shot);
     }
     return screens;
