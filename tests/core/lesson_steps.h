@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "event_log.h"
 #include "form1.h"
 #include "parts/part_table.h"
 
@@ -94,13 +95,8 @@ inline void setThrowByArrows(Form1& form, int throwTwips) {
 // The names of the parts whose Visible is set, front to back.
 inline std::vector<std::string> shownParts(const Form1& form) {
     std::vector<std::string> shown;
-    for (int slot = 0; slot < form.count(); ++slot) {
-        if (!form.atSlot(slot).Visible) continue;
-        const PartSpec& row = partTable()[slot];
-        std::string name(row.name);
-        if (row.index >= 0) name += "(" + std::to_string(row.index) + ")";
-        shown.push_back(name);
-    }
+    for (int slot = 0; slot < form.count(); ++slot)
+        if (form.atSlot(slot).Visible) shown.push_back(partName(form.atSlot(slot)));
     return shown;
 }
 
