@@ -1,5 +1,5 @@
 // The pump's pictures as committed in assets/: sizes, the exact
-// pixels the Part gives, the cut-outs, and the shares and means of the
+// pixels the pictures are drawn to, the cut-outs, and the shares and means of the
 // textures within stated tolerances.
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ void expectBodyTexture(const QImage& image, const char* what) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) ASSERT_TRUE(isBody(at(image, x, y))) << what << " " << x << "," << y;
     // Terracotta about 30 percent, dark brown 27 to 43, mid brown 27 to 41,
-    // a few light brown; shares within 3 points where the Part gives one.
+    // a few light brown; shares within 3 points where the design fixes one.
     const FamilyShares s = familyShares(image);
     EXPECT_NEAR(s.terracotta, 30, 3) << what;
     EXPECT_GE(s.dark, 27) << what;
@@ -236,7 +236,7 @@ void expectEveryPixelClassed(const QImage& v, const char* what) {
         }
 }
 
-TEST(PumpPictures, InletValvesFollowThePartPixelForPixel) {
+TEST(PumpPictures, InletValvesMatchTheirLayoutPixelForPixel) {
     for (auto kind : {pump::Valve::InletClosed, pump::Valve::InletOpen}) {
         const QImage v = valveImage(kind);
         ASSERT_FALSE(v.isNull());
@@ -284,7 +284,7 @@ TEST(PumpPictures, InletValvesFollowThePartPixelForPixel) {
     for (int y : {7, 8, 14, 15}) EXPECT_EQ(cellOf(at(open, 37, y)), N);
 }
 
-TEST(PumpPictures, OutletValvesFollowThePartPixelForPixel) {
+TEST(PumpPictures, OutletValvesMatchTheirLayoutPixelForPixel) {
     for (auto kind : {pump::Valve::OutletOpen, pump::Valve::OutletClosed}) {
         const QImage v = valveImage(kind);
         ASSERT_FALSE(v.isNull());
@@ -426,7 +426,7 @@ TEST(PumpPictures, ChamberOilSpeckleSharesAndMean) {
     const auto top = std::max_element(counts.begin(), counts.end(),
                                       [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_EQ(top->first, qRgb(143, 112, 128));
-    // Family means near the Part's.
+    // Family means near the design's.
     auto familyMean = [&](OilFamily f) {
         Mean m;
         int n = 0;
@@ -563,10 +563,10 @@ TEST(PumpPictures, BeakerOilLighterAtTheTopWithRipplesAndGlints) {
 
 // ---------------------------------------------------------------- beaker and sump
 
-TEST(PumpPictures, BeakerIsBlackLinesOnWhiteExactlyAsThePartGives) {
+TEST(PumpPictures, BeakerIsBlackLinesOnWhiteExactlyAsDrawn) {
     const QImage beaker = loadAsset(pump::kBeakerFile);
     ASSERT_FALSE(beaker.isNull());
-    // The expected picture, drawn from the Part's rows and columns.
+    // The expected picture, drawn from the beaker's rows and columns.
     std::vector<std::vector<bool>> black(171, std::vector<bool>(162, false));
     auto run = [&](int y, int x0, int x1) {
         for (int x = x0; x <= x1; ++x) black[y][x] = true;

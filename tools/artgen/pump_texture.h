@@ -24,7 +24,7 @@ const BodyPalette& wallStripPalette();
 const BodyPalette& uprightWallPalette();
 const BodyPalette& cylinderWallPalette();
 
-// The shares the Part gives: terracotta 30 percent, dark brown 36, mid brown
+// The shares the walls are made of: terracotta 30 percent, dark brown 36, mid brown
 // 33, light brown 1.
 inline constexpr BodyShares kBodyShares{0.30, 0.36, 0.33, 0.01};
 
