@@ -1,16 +1,13 @@
 // Opens the lesson's window: its parts are made, Load runs, then the window
 // is shown and the event loop delivers the pupil's clicks.
-#include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "cue_folder.h"
 #include "display_check.h"
-#include "form1.h"
 #include "paced_waits.h"
-#include "qt_fonts.h"
+#include "qt_application.h"
+#include "qt_lesson.h"
 #include "qt_sound.h"
-#include "qt_window.h"
 #include "runtime_folder.h"
 
 int main(int argc, char** argv) {
@@ -19,18 +16,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     velm::provideRuntimeFolder();
-    velm::silenceAudioWarnings();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velm"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    velm::installFontSubstitutions();
+    velm::LessonApplication app(argc, argv);
 
     velm::QtSound sound(velm::cueFolder());
     velm::PacedWaits waits;
-    velm::Form1 form(sound, waits);
-    velm::QtWindow window(form, form);
-    form.Form_Load();
-    window.show();
+    velm::QtLesson lesson(sound, waits);
+    lesson.window.show();
     return app.exec();
 }

@@ -3,20 +3,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QStyleFactory>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "form1.h"
 #include "paced_waits.h"
-#include "qt_fonts.h"
+#include "qt_application.h"
+#include "qt_lesson.h"
 #include "qt_sound.h"
-#include "qt_window.h"
 
 namespace {
 
@@ -49,18 +45,13 @@ struct FirstPaint : QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-    velm::silenceAudioWarnings();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    velm::installFontSubstitutions();
+    velm::LessonApplication app(argc, argv);
     velm::QtSound sound(QStringLiteral("/nonexistent"));
     velm::PacedWaits waits;
-    velm::Form1 form(sound, waits);
-    velm::QtWindow window(form, form);
-    form.Form_Load();
+    velm::QtLesson lesson(sound, waits);
     FirstPaint firstPaint;
-    window.installEventFilter(&firstPaint);
-    window.show();
+    lesson.window.installEventFilter(&firstPaint);
+    lesson.window.show();
     app.exec();
     const double startup = secondsSinceBoot() - processStartSeconds();
     rusage usage{};

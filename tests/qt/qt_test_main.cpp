@@ -1,12 +1,8 @@
-// The widget tests' program: one QApplication for all of them, made in
-// main so that listing the tests needs no display.
+// The widget tests' program: one application for all of them, set up as the
+// lesson ships, made in main so that listing the tests needs no display.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QStyleFactory>
-
-#include "qt_fonts.h"
-#include "qt_sound.h"
+#include "qt_application.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -14,9 +10,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    velm::silenceAudioWarnings();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    velm::installFontSubstitutions();
+    velm::LessonApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
