@@ -8,15 +8,6 @@
 
 namespace velm::bench {
 
-struct SilentSound final : SoundRoutine {
-    int sndPlaySoundA(const std::string&, std::uint32_t) override { return 1; }
-};
-
-struct NoWaits final : CountWaits {
-    void turnStarts() override {}
-    void countWait(int) override {}
-};
-
 inline void showEverything(Form1& form) {
     for (int slot = 0; slot < form.count(); ++slot) form.atSlot(slot).Visible = true;
     form.camthrow = 500;

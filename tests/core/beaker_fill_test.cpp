@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "pumping_lesson.h"
-#include "recording_platform.h"
 
 namespace velm::testing {
 namespace {
@@ -15,11 +14,12 @@ struct ClickOutcome {
 };
 
 ClickOutcome pumpOnce(PumpingLesson& lesson) {
-    const std::size_t cuesBefore = lesson.log.cuePaths.size();
-    const auto waitsBefore = static_cast<std::ptrdiff_t>(lesson.log.waits.size());
+    const std::size_t cuesBefore = lesson.recorder.cues.size();
+    const auto waitsBefore = static_cast<std::ptrdiff_t>(lesson.recorder.waits.size());
     lesson.form.Command1_Click();
-    const auto thousands = std::count(lesson.log.waits.begin() + waitsBefore, lesson.log.waits.end(), 1000);
-    return {lesson.log.cuePaths.size() > cuesBefore, static_cast<int>(thousands / 4)};
+    const std::vector<int> waits = lesson.recorder.waitCounts();
+    const auto thousands = std::count(waits.begin() + waitsBefore, waits.end(), 1000);
+    return {lesson.recorder.cues.size() > cuesBefore, static_cast<int>(thousands / 4)};
 }
 
 bool anyDripShown(const Form1& f) {
@@ -38,7 +38,7 @@ class BeakerFill : public ::testing::TestWithParam<FillCase> {};
 TEST_P(BeakerFill, FillsInItsClickAndPassAndEndsThatClickSilently) {
     const FillCase c = GetParam();
     PumpingLesson lesson(c.throwTwips);
-    lesson.log.logEvents = false;
+    lesson.recorder.logging = false;
     Form1& f = lesson.form;
     const int riseAClick = 31 * c.throwTwips / 100;
 
@@ -47,7 +47,7 @@ TEST_P(BeakerFill, FillsInItsClickAndPassAndEndsThatClickSilently) {
         const ClickOutcome outcome = pumpOnce(lesson);
         ASSERT_EQ(outcome.passes, 63);
         ASSERT_TRUE(outcome.cuePlayed);
-        ASSERT_EQ(lesson.log.cuePaths.back(), kSpring);
+        ASSERT_EQ(lesson.recorder.cues.back().path, kSpring);
         ASSERT_TRUE(f.Text8.Visible);
         ASSERT_EQ(f.water.Top, 5380.0f - static_cast<float>(click * riseAClick));
         ASSERT_EQ(f.water.Height, static_cast<float>(click * riseAClick));
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Throws, BeakerFill,
 
 TEST(BeakerFill, NeverFillsAtThrowZero) {
     PumpingLesson lesson(0);
-    lesson.log.logEvents = false;
+    lesson.recorder.logging = false;
     Form1& f = lesson.form;
     for (int click = 1; click <= 100; ++click) {
         SCOPED_TRACE("click " + std::to_string(click));
@@ -94,23 +94,23 @@ struct FullBeaker : ::testing::Test {
     PumpingLesson lesson{500};
     Form1& f = lesson.form;
     void SetUp() override {
-        lesson.log.logEvents = false;
+        lesson.recorder.logging = false;
         for (int click = 0; click < 16; ++click) lesson.form.Command1_Click();
         ASSERT_EQ(f.water.Top, 3000.0f);
         f.Text8.Visible = false;
-        lesson.log.clear();
-        lesson.log.logEvents = true;
+        lesson.recorder.clear();
+        lesson.recorder.logging = true;
     }
 };
 
 TEST_F(FullBeaker, APumpClickMakesPassZeroOnlyWithNoCueAndNoText8) {
     const float followerTopBefore = f.follower.Top;
     bool dripEverShown = false;
-    lesson.log.onWrite = [&](const Part&, Property) { dripEverShown = dripEverShown || anyDripShown(f); };
+    lesson.recorder.onWrite = [&](const Part&, Property) { dripEverShown = dripEverShown || anyDripShown(f); };
     f.Command1_Click();
 
-    EXPECT_EQ(lesson.log.waits, (std::vector<int>{100, 1000, 100, 1000, 100, 1000, 100, 1000}));
-    EXPECT_TRUE(lesson.log.cuePaths.empty());
+    EXPECT_EQ(lesson.recorder.waitCounts(), (std::vector<int>{100, 1000, 100, 1000, 100, 1000, 100, 1000}));
+    EXPECT_TRUE(lesson.recorder.cues.empty());
     EXPECT_EQ(f.soundfile, kSpring) << "selected all the same";
     EXPECT_FALSE(f.Text8.Visible);
     EXPECT_FALSE(dripEverShown);
@@ -140,7 +140,7 @@ TEST_F(FullBeaker, APumpClickMakesPassZeroOnlyWithNoCueAndNoText8) {
 
 TEST_F(FullBeaker, EmptyingItStartsPumpingFromTheBottomAgain) {
     f.Command2_Click();
-    EXPECT_EQ(lesson.log.cuePaths, std::vector<std::string>{kClick});
+    EXPECT_EQ(lesson.recorder.cuePaths(), std::vector<std::string>{kClick});
     EXPECT_EQ(f.water.Top, 5380.0f);
     EXPECT_EQ(f.water.Height, 0.0f);
     EXPECT_EQ(f.oillevel, 0.0);

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "event_log.h"
 #include "lesson_steps.h"
-#include "pass_recorder.h"
-#include "recording_platform.h"
+#include "recorded_lesson.h"
+#include "turn_passes.h"
 
 namespace velm::testing {
 namespace {
@@ -19,13 +18,13 @@ using Events = std::vector<std::string>;
 constexpr double kTwoDecimals = 0.005;
 
 TEST(ViewCamFollower, ShowsTheFollowerWhereTheTurnLeftItAndHidesTheFrontViewWithNoCue) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::RotateAt500);
     ASSERT_TRUE(f.camfollower.Visible);
-    lesson.log.clear();
+    lesson.recorder.clear();
     f.camfollower_Click();
-    EXPECT_EQ(lesson.log.events,
+    EXPECT_EQ(lesson.recorder.events,
               (Events{"show reset", "hide Text9", "show Text4", "hide Pip2", "hide Picture28", "hide Pip3",
                       "hide spindle", "show follower", "hide camfollower"}));
     EXPECT_EQ(f.follower.Left, 3480.0f);
@@ -36,7 +35,7 @@ TEST(ViewCamFollower, ShowsTheFollowerWhereTheTurnLeftItAndHidesTheFrontViewWith
 }
 
 TEST(ViewCamFollower, IsNeverBroughtUpAgainOnceTheFollowerIsShown) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::ViewFollower);
     for (auto handler : {&Form1::Command3_Click, &Form1::reset_Click, &Form1::Command3_Click, &Form1::spring_Click,
@@ -58,7 +57,7 @@ TEST(ResetFollower, PutsAPushedFollowerBackWhereAnUnhinderedTurnWouldLeaveIt) {
     ASSERT_NEAR(f.follower.Top, 913.46, kTwoDecimals);
     const float before = f.follower.Top;
     lesson.rotate();
-    const auto tops = lesson.passes.topsByPass(f.follower);
+    const auto tops = lesson.recorder.topsByPass(f.follower);
     EXPECT_NEAR(tops.at(31), 975.79, kTwoDecimals);
     EXPECT_NEAR(tops.at(47), 455.04, kTwoDecimals);
     EXPECT_NEAR(f.follower.Top, 456.92, kTwoDecimals);
@@ -70,13 +69,13 @@ TEST(ResetFollower, PutsAPushedFollowerBackWhereAnUnhinderedTurnWouldLeaveIt) {
 }
 
 TEST(ResetFollower, CuesThenSetsTheTopAloneAndShowsTheSpringButtonAndItsText) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::ViewFollower);
     f.Command3_Click();
-    lesson.log.clear();
+    lesson.recorder.clear();
     f.reset_Click();
-    EXPECT_EQ(lesson.log.events, (Events{"cue click", "Top follower", "show spring", "show Text5"}));
+    EXPECT_EQ(lesson.recorder.events, (Events{"cue click", "Top follower", "show spring", "show Text5"}));
     EXPECT_TRUE(f.reset.Visible);
     EXPECT_TRUE(f.Text4.Visible);
 }
@@ -103,14 +102,14 @@ TEST(ResetFollower, AfterAnArrowClickSetsTop955AtEveryThrow) {
 }
 
 TEST(ReturnSpring, ShowsBothSpringsHidesThreeButtonsThenCues) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::ResetFollower);
     const float followerTop = f.follower.Top;
-    lesson.log.clear();
+    lesson.recorder.clear();
     f.spring_Click();
-    EXPECT_EQ(lesson.log.events, (Events{"show Picture29", "show Picture30", "hide spring", "hide reset",
-                                         "hide camfollower", "cue spring"}));
+    EXPECT_EQ(lesson.recorder.events, (Events{"show Picture29", "show Picture30", "hide spring", "hide reset",
+                                              "hide camfollower", "cue spring"}));
     EXPECT_EQ(f.follower.Top, followerTop);
 }
 
@@ -127,12 +126,12 @@ TEST(ReturnSpring, TheNextTurnShowsTheShortSpringInTheLiftHalfAndBringsUpAddPump
     Form1& f = lesson.form;
     ASSERT_FALSE(f.pumpbody.Visible);
     lesson.rotate();
-    const auto shown = lesson.passes.shownByPass(f.Picture30);
+    const auto shown = lesson.recorder.shownByPass(f.Picture30);
     ASSERT_EQ(shown.size(), 63u);
-    EXPECT_EQ(lesson.passes.passesShowing(f.Picture30), passRange(31, 62));
+    EXPECT_EQ(lesson.recorder.passesShowing(f.Picture30), passRange(31, 62));
     EXPECT_TRUE(f.Picture30.Visible);
     EXPECT_TRUE(f.Picture29.Visible);
-    EXPECT_EQ(lesson.passes.topsByPass(f.follower).size(), 63u);  // placed in every pass
+    EXPECT_EQ(lesson.recorder.topsByPass(f.follower).size(), 63u);  // placed in every pass
     EXPECT_NEAR(f.follower.Top, 913.46, kTwoDecimals);
     EXPECT_TRUE(f.pumpbody.Visible);
 }
@@ -140,14 +139,14 @@ TEST(ReturnSpring, TheNextTurnShowsTheShortSpringInTheLiftHalfAndBringsUpAddPump
 TEST(ReturnSpring, AtThrow0TheShortSpringStaysHiddenThroughTheTurn) {
     SpringIn lesson(0);
     lesson.rotate();
-    EXPECT_EQ(lesson.passes.shownByPass(lesson.form.Picture30).size(), 63u);
-    EXPECT_TRUE(lesson.passes.passesShowing(lesson.form.Picture30).empty());
+    EXPECT_EQ(lesson.recorder.shownByPass(lesson.form.Picture30).size(), 63u);
+    EXPECT_TRUE(lesson.recorder.passesShowing(lesson.form.Picture30).empty());
     EXPECT_FALSE(lesson.form.Picture30.Visible);
     EXPECT_TRUE(lesson.form.pumpbody.Visible);
 }
 
 TEST(ReturnSpring, NoTurnBeforeItBringsUpAddPumpBody) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::RotateAt500);
     EXPECT_FALSE(f.pumpbody.Visible);
@@ -170,15 +169,15 @@ TEST(StepCues, EachClickPlaysItsOwnCueOrNone) {
         {Step::ResetFollower, {kClick}},     {Step::AddSpring, {kSpring}},
         {Step::RotateWithSpring, {kRotate}}, {Step::AddPumpBody, {}},
     };
-    Lesson lesson;
+    RecordedLesson lesson;
     for (const LessonClick& click : kLessonClicks) {
         const auto expected = cues.find(click.step);
         if (expected == cues.end()) break;
         SCOPED_TRACE(std::string(click.name));
-        lesson.sound.calls.clear();
+        lesson.recorder.clear();
         (lesson.form.*click.handler)();
-        EXPECT_EQ(lesson.sound.paths(), expected->second);
-        for (const auto& call : lesson.sound.calls) EXPECT_EQ(call.flags, SND_ASYNC);
+        EXPECT_EQ(lesson.recorder.cuePaths(), expected->second);
+        for (const auto& call : lesson.recorder.cues) EXPECT_EQ(call.flags, SND_ASYNC);
     }
 }
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "event_log.h"
 #include "lesson_steps.h"
-#include "recording_platform.h"
+#include "recorded_lesson.h"
 
 namespace velm::testing {
 namespace {
@@ -14,10 +13,10 @@ namespace {
 using Events = std::vector<std::string>;
 
 // The lesson just after its first turn, with every event logged from here on.
-struct AfterFirstTurn : LoggedLesson {
+struct AfterFirstTurn : RecordedLesson {
     AfterFirstTurn() {
         form.Command3_Click();
-        log.clear();
+        recorder.clear();
     }
 };
 
@@ -25,9 +24,9 @@ TEST(FrontView, ShowsTheFrontViewAndTheThrowControlsInOrderWithNoCueAndNoMove) {
     AfterFirstTurn lesson;
     Form1& f = lesson.form;
     std::vector<int> stageAtEachWrite;
-    lesson.log.onWrite = [&](const Part&, Property) { stageAtEachWrite.push_back(f.stage); };
+    lesson.recorder.onWrite = [&](const Part&, Property) { stageAtEachWrite.push_back(f.stage); };
     f.side_Click();
-    EXPECT_EQ(lesson.log.events,
+    EXPECT_EQ(lesson.recorder.events,
               (Events{"show Text9", "show Picture28", "show spindle", "show Pip2", "show Pip3", "hide Instructions1",
                       "show Instructions2", "hide side", "show Label1", "show Picture1", "show Picture2",
                       "show Text2"}));
@@ -78,14 +77,14 @@ const ArrowClick kArrowWalk[] = {
 };
 
 TEST(ThrowArrows, StepTheThrowWithinItsBoundsAndPutTheCamBackAtAngle0) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     f.Command3_Click();
     f.side_Click();
     for (const ArrowClick& click : kArrowWalk) {
         SCOPED_TRACE(std::string(click.name) + " to " + std::to_string(click.throwAfter));
         f.Command3_Click();  // so every click starts from the angle a turn leaves
-        lesson.sound.calls.clear();
+        lesson.recorder.clear();
         (f.*click.handler)();
         const float t = click.throwAfter;
         EXPECT_EQ(f.camthrow, click.throwAfter);
@@ -99,8 +98,8 @@ TEST(ThrowArrows, StepTheThrowWithinItsBoundsAndPutTheCamBackAtAngle0) {
         EXPECT_EQ(f.pip.Top, 3660.0f);
         EXPECT_EQ(f.follower.Left, 3480.0f);
         EXPECT_EQ(f.follower.Top, 960.0f);
-        ASSERT_EQ(lesson.sound.paths(), std::vector<std::string>{kClick});
-        EXPECT_EQ(lesson.sound.calls[0].flags, SND_ASYNC);
+        ASSERT_EQ(lesson.recorder.cuePaths(), std::vector<std::string>{kClick});
+        EXPECT_EQ(lesson.recorder.cues[0].flags, SND_ASYNC);
     }
 }
 
@@ -117,13 +116,13 @@ TEST(ThrowArrows, AClickWritesTheThrowThenPlacesDiscFollowerAndMarkerOnly) {
             f.Command3_Click();
             const float picture28 = f.Picture28.Top, pip2 = f.Pip2.Top, pip3 = f.Pip3.Top;
             const float spring = f.Picture20.Height, waterTop = f.water.Top;
-            lesson.log.clear();
+            lesson.recorder.clear();
             if (up)
                 f.Picture1_Click();
             else
                 f.Picture2_Click();
-            EXPECT_EQ(lesson.log.events, (Events{"cue click", "Text Text2", "Left cam1", "Top cam1", "Top follower",
-                                                 "Left follower", "Left pip", "Top pip"}));
+            EXPECT_EQ(lesson.recorder.events, (Events{"cue click", "Text Text2", "Left cam1", "Top cam1",
+                                                      "Top follower", "Left follower", "Left pip", "Top pip"}));
             EXPECT_EQ(f.Picture28.Top, picture28);
             EXPECT_EQ(f.Pip2.Top, pip2);
             EXPECT_EQ(f.Pip3.Top, pip3);
@@ -134,7 +133,7 @@ TEST(ThrowArrows, AClickWritesTheThrowThenPlacesDiscFollowerAndMarkerOnly) {
 }
 
 TEST(ThrowArrows, AreClickedThroughTheirPartsAndAClickOnTheThrowDisplayDoesNothing) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     f.Command3_Click();
     f.side_Click();
@@ -151,7 +150,7 @@ TEST(ThrowArrows, AreClickedThroughTheirPartsAndAClickOnTheThrowDisplayDoesNothi
 TEST(ThrowArrows, OnlyATurnAtThrow500BringsUpViewCamFollower) {
     for (int throwTwips = 0; throwTwips <= 500; throwTwips += 100) {
         SCOPED_TRACE(throwTwips);
-        Lesson lesson;
+        RecordedLesson lesson;
         clickThrough(lesson.form, Step::FrontView);
         setThrowByArrows(lesson.form, throwTwips);
         lesson.form.Command3_Click();

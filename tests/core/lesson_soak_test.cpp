@@ -3,47 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "lesson_steps.h"
+#include "recorded_lesson.h"
 #include "resident_memory.h"
 
 namespace velm::testing {
 namespace {
-
-// Counts cues and waits without keeping them, so the fakes themselves do not
-// grow from lesson to lesson.
-struct CountingPlatform final : SoundRoutine, CountWaits {
-    long cues = 0, waits = 0, counts = 0;
-    int sndPlaySoundA(const std::string&, std::uint32_t) override {
-        ++cues;
-        return 1;
-    }
-    void turnStarts() override {}
-    void countWait(int n) override {
-        ++waits;
-        counts += n;
-    }
-};
 
 TEST(LessonSoak, TwoHundredLessonsWithRestartDoTheSameWorkAndDoNotGrow) {
     constexpr int kLessons = 200;
     constexpr int kSettledAfter = 20;
     constexpr long kSlackBytes = 128 * 1024;
 
-    CountingPlatform platform;
-    Form1 form(platform, platform);
-    form.Form_Load();
+    // No readable log, and the record cleared lesson by lesson, so that the
+    // recorder itself does not grow from lesson to lesson.
+    RecordedLesson recorded;
+    recorded.recorder.logging = false;
+    LessonRecorder& recorder = recorded.recorder;
+    Form1& form = recorded.form;
     const std::vector<std::string> startShown = {"Command5", "Text3", "Command3", "pip", "cam2", "cam1"};
 
     long cuesOfFirstLesson = 0, waitsOfFirstLesson = 0, residentWhenSettled = 0;
     for (int lesson = 1; lesson <= kLessons; ++lesson) {
-        const long cuesBefore = platform.cues, waitsBefore = platform.waits;
+        recorder.clear();
         clickWholeLesson(form);
         form.Command5_Click();
+        const long cues = static_cast<long>(recorder.cues.size());
+        const long waits = static_cast<long>(recorder.waits.size());
         if (lesson == 1) {
-            cuesOfFirstLesson = platform.cues - cuesBefore;
-            waitsOfFirstLesson = platform.waits - waitsBefore;
+            cuesOfFirstLesson = cues;
+            waitsOfFirstLesson = waits;
         }
-        ASSERT_EQ(platform.cues - cuesBefore, cuesOfFirstLesson) << "lesson " << lesson;
-        ASSERT_EQ(platform.waits - waitsBefore, waitsOfFirstLesson) << "lesson " << lesson;
+        ASSERT_EQ(cues, cuesOfFirstLesson) << "lesson " << lesson;
+        ASSERT_EQ(waits, waitsOfFirstLesson) << "lesson " << lesson;
         ASSERT_EQ(shownParts(form), startShown) << "lesson " << lesson;
         if (lesson == kSettledAfter) residentWhenSettled = residentBytes();
     }

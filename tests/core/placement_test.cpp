@@ -4,8 +4,8 @@
 
 #include <numbers>
 
-#include "pass_recorder.h"
-#include "recording_platform.h"
+#include "recorded_lesson.h"
+#include "turn_passes.h"
 
 namespace velm::testing {
 namespace {
@@ -47,7 +47,7 @@ void expectPlaced(const Form1& f, const PlacementCase& c) {
 TEST(Placement, WorkedValuesAreExact) {
     for (const PlacementCase& c : kPlacements) {
         SCOPED_TRACE(c.name);
-        Lesson lesson;
+        RecordedLesson lesson;
         Form1& f = lesson.form;
         f.camthrow = c.camthrow;
         f.camangle = c.camangle;
@@ -63,7 +63,7 @@ TEST(Placement, WorkedValuesAreExact) {
 TEST(Placement, SecondPassOfATurnAtThrow100PlacesAsTheTable) {
     RecordedLesson lesson;
     lesson.rotate();
-    const PassRecorder& r = lesson.passes;
+    const LessonRecorder& r = lesson.recorder;
     const Form1& f = lesson.form;
     const PlacementCase& c = kPlacements[5];
     EXPECT_EQ(r.lastByPass(f.cam1, Property::Left).at(1), c.discLeft);
@@ -77,7 +77,7 @@ TEST(Placement, FirstPassOfATurnAtThrow500StandsTheFollower5TwipsAboveTheDisc) {
     RecordedLesson lesson;
     for (int click = 0; click < 4; ++click) lesson.form.Picture1_Click();
     lesson.rotate();
-    const PassRecorder& r = lesson.passes;
+    const LessonRecorder& r = lesson.recorder;
     const Form1& f = lesson.form;
     EXPECT_EQ(r.lastByPass(f.cam1, Property::Left).at(0), 4325.0f);
     EXPECT_EQ(r.topsByPass(f.cam1).at(0), 2895.0f);
@@ -87,7 +87,7 @@ TEST(Placement, FirstPassOfATurnAtThrow500StandsTheFollower5TwipsAboveTheDisc) {
 }
 
 TEST(Placement, FollowerLeftIs3480AtEveryThrowAngleAndOffset) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     for (std::int16_t camthrow = 0; camthrow <= 500; camthrow += 100) {
         for (double angle : passAngles()) {
@@ -107,7 +107,7 @@ TEST(Placement, FollowerLeftStays3480ThroughATurnAtThrow500) {
     RecordedLesson lesson;
     for (int click = 0; click < 4; ++click) lesson.form.Picture1_Click();
     lesson.rotate();
-    const auto lefts = lesson.passes.lastByPass(lesson.form.follower, Property::Left);
+    const auto lefts = lesson.recorder.lastByPass(lesson.form.follower, Property::Left);
     ASSERT_EQ(lefts.size(), 63u);
     for (const auto& [pass, left] : lefts) EXPECT_EQ(left, 3480.0f) << "pass " << pass;
 }

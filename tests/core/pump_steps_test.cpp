@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "event_log.h"
 #include "lesson_steps.h"
+#include "parts/part_table.h"
+#include "recorded_lesson.h"
 
 namespace velm::testing {
 namespace {
@@ -19,12 +20,12 @@ struct StepCase {
 class PumpStepOrder : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(PumpStepOrder, DoesItsWorkInOrderWithItsCue) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     const StepCase& c = GetParam();
     clickThrough(lesson.form, static_cast<Step>(static_cast<int>(c.step) - 1));
-    lesson.log.clear();
+    lesson.recorder.clear();
     (lesson.form.*kLessonClicks[static_cast<std::size_t>(c.step)].handler)();
-    EXPECT_EQ(lesson.log.events, c.events);
+    EXPECT_EQ(lesson.recorder.events, c.events);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +63,7 @@ TEST(PumpBody, PlacesTheCylinderWallsFlushAgainstTheFollowerAtAnyThrowAndAngle) 
     for (const Case c : {Case{0, true}, Case{100, true}, Case{300, false}, Case{400, true},
                          Case{500, false}, Case{500, true}}) {
         SCOPED_TRACE("throw " + std::to_string(c.throwTwips) + (c.turnFirst ? " after a turn" : " after an arrow"));
-        LoggedLesson lesson;
+        RecordedLesson lesson;
         Form1& f = lesson.form;
         clickThrough(f, Step::RotateWithSpring);
         setThrowByArrows(f, c.throwTwips);
@@ -81,7 +82,7 @@ TEST(PumpBody, PlacesTheCylinderWallsFlushAgainstTheFollowerAtAnyThrowAndAngle) 
 }
 
 TEST(PumpBody, LeavesItsTextTheOnlyLessonTextOnView) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     clickThrough(lesson.form, Step::AddPumpBody);
     Events shownTexts;
     for (int slot = 0; slot < lesson.form.count(); ++slot)
@@ -93,7 +94,7 @@ TEST(PumpBody, LeavesItsTextTheOnlyLessonTextOnView) {
 }
 
 TEST(Valves, EmptyTheHiddenBeakerThatEarlierTurnsFilled) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::RotateWithOil);
     // The turns before and after the oil went in each raised the hidden

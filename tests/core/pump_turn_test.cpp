@@ -6,12 +6,11 @@
 #include <set>
 
 #include "pumping_lesson.h"
-#include "recording_platform.h"
+#include "turn_passes.h"
 
 namespace velm::testing {
 namespace {
 
-constexpr int kPasses = 63;
 constexpr int kFirstLiftPass = 31;
 constexpr int kLastSlowPass = 15;
 
@@ -25,28 +24,29 @@ TEST(PumpTurn, WaitsAHundredBeforeEachThousandInTheSlowQuarterOnly) {
             if (pass <= kLastSlowPass) expected.push_back(100);
             expected.push_back(1000);
         }
-    EXPECT_EQ(lesson.log.waits, expected);
-    EXPECT_EQ(std::count(lesson.log.waits.begin(), lesson.log.waits.end(), 1000), 252);
-    EXPECT_EQ(std::count(lesson.log.waits.begin(), lesson.log.waits.end(), 100), 64);
-    EXPECT_EQ(lesson.log.turns, 1);
+    const std::vector<int> waits = lesson.recorder.waitCounts();
+    EXPECT_EQ(waits, expected);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 1000), 252);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 100), 64);
+    EXPECT_EQ(lesson.recorder.turns, 1);
 }
 
 TEST(PumpTurn, SelectsTheSpringCueBeforeTheTurnAndPlaysItLast) {
     PumpingLesson lesson(100);
     Form1& f = lesson.form;
     bool checkedAtFirstWait = false;
-    lesson.log.onWait = [&](int) {
+    lesson.recorder.onWait = [&](int) {
         if (checkedAtFirstWait) return;
         checkedAtFirstWait = true;
         EXPECT_EQ(f.soundfile, kSpring);
         EXPECT_EQ(f.soundflags, 1);
-        EXPECT_TRUE(lesson.log.cuePaths.empty()) << "the cue sounds only after the turn";
+        EXPECT_TRUE(lesson.recorder.cues.empty()) << "the cue sounds only after the turn";
     };
     f.Command1_Click();
 
     EXPECT_TRUE(checkedAtFirstWait);
-    EXPECT_EQ(lesson.log.cuePaths, std::vector<std::string>{kSpring});
-    const auto& events = lesson.log.events;
+    EXPECT_EQ(lesson.recorder.cuePaths(), std::vector<std::string>{kSpring});
+    const auto& events = lesson.recorder.events;
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "show Text8");
     EXPECT_EQ(events.back(), "cue spring");
@@ -67,7 +67,7 @@ TEST_P(PumpTurnAtThrow, ShowsDripIAndTheValvesOnlyInInnerPassIOfTheLiftHalf) {
     };
 
     int thousands = 0;
-    lesson.log.onWait = [&](int counts) {
+    lesson.recorder.onWait = [&](int counts) {
         if (counts != 1000) return;
         const int pass = thousands / 4, inner = thousands % 4;
         ++thousands;
@@ -82,7 +82,7 @@ TEST_P(PumpTurnAtThrow, ShowsDripIAndTheValvesOnlyInInnerPassIOfTheLiftHalf) {
         EXPECT_TRUE(f.Picture26.Visible);
     };
     int dripsUpAtPlacement = 0;
-    lesson.log.onWrite = [&](const Part& part, Property property) {
+    lesson.recorder.onWrite = [&](const Part& part, Property property) {
         // A drip is gone by the end of its inner pass, so none is up when
         // the disc is placed, and never two at once.
         if (&part == &f.cam1 && property == Property::Left)
@@ -111,7 +111,7 @@ struct PassPlaces {
 PassPlaces recordPasses(PumpingLesson& lesson) {
     PassPlaces places;
     Form1& f = lesson.form;
-    lesson.log.onWrite = [&](const Part& part, Property property) {
+    lesson.recorder.onWrite = [&](const Part& part, Property property) {
         if (&part == &f.pip && property == Property::Top) {
             EXPECT_EQ(f.follower.Top, f.cam1.Top - f.follower.Height - 5.0f)
                 << "pass " << places.followerTops.size();
@@ -122,7 +122,7 @@ PassPlaces recordPasses(PumpingLesson& lesson) {
             places.springHeights.push_back(f.Picture20.Height);
     };
     f.Command1_Click();
-    lesson.log.onWrite = nullptr;
+    lesson.recorder.onWrite = nullptr;
     return places;
 }
 
@@ -164,7 +164,7 @@ TEST(PumpTurn, WritesOnlyThePumpingPartsAndLeavesTheStageAlone) {
     lesson.form.Command1_Click();
 
     std::set<std::string> written;
-    for (const std::string& w : lesson.log.writes()) written.insert(w.substr(w.find(' ') + 1));
+    for (const auto& write : lesson.recorder.writes) written.insert(partName(*write.part));
     EXPECT_EQ(written, (std::set<std::string>{"Command4", "Picture17", "water", "Command2", "Command3",
                                               "Text2", "Picture21(0)", "Picture21(1)", "Picture21(2)",
                                               "Picture21(3)", "Picture23", "Picture25", "Picture22",

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "pumping_lesson.h"
-#include "recording_platform.h"
 
 namespace velm::testing {
 namespace {
@@ -43,11 +42,11 @@ TEST(PumpingStage, ButtonsAndLubricationTextFollowTheSumpOil) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.moment));
         std::optional<StageView> seen;
-        lesson.log.onWait = [&](int) {
+        lesson.recorder.onWait = [&](int) {
             if (!seen) seen = viewOf(f);
         };
         (f.*row.click)();
-        lesson.log.onWait = nullptr;
+        lesson.recorder.onWait = nullptr;
         EXPECT_EQ(seen, row.duringTheTurn);
         EXPECT_EQ(viewOf(f), row.after);
         if (row.click == &Form1::Command1_Click) {
@@ -65,9 +64,9 @@ TEST(EmptyBeaker, EmptiesTheBeakerWithAClickCueAndShowsOrHidesNothing) {
     ASSERT_EQ(f.water.Top, 5225.0f);
     for (const char* when : {"after pumping", "on an empty beaker"}) {
         SCOPED_TRACE(when);
-        lesson.log.clear();
+        lesson.recorder.clear();
         f.Command2_Click();
-        EXPECT_EQ(lesson.log.events, (std::vector<std::string>{"cue click", "Height water", "Top water"}));
+        EXPECT_EQ(lesson.recorder.events, (std::vector<std::string>{"cue click", "Height water", "Top water"}));
         EXPECT_EQ(f.oillevel, 0.0);
         EXPECT_EQ(f.water.Height, 0.0f);
         EXPECT_EQ(f.water.Top, 5380.0f);
@@ -79,9 +78,9 @@ TEST(AddSumpOil, ShowsTheSumpOilHidesItsButtonAndLeavesTheText) {
     Form1& f = lesson.form;
     f.Command1_Click();
     ASSERT_TRUE(f.Text8.Visible);
-    lesson.log.clear();
+    lesson.recorder.clear();
     f.Command4_Click();
-    EXPECT_EQ(lesson.log.events, (std::vector<std::string>{"cue click", "show Picture27", "hide Command4"}));
+    EXPECT_EQ(lesson.recorder.events, (std::vector<std::string>{"cue click", "show Picture27", "hide Command4"}));
     EXPECT_TRUE(f.Text8.Visible);
 }
 

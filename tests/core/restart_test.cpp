@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "event_log.h"
 #include "lesson_steps.h"
-#include "recording_platform.h"
+#include "parts/part_table.h"
+#include "recorded_lesson.h"
 
 namespace velm::testing {
 namespace {
@@ -47,9 +47,7 @@ void expectSameState(const LessonState& actual, const LessonState& expected, con
     EXPECT_EQ(actual.oillevel, expected.oillevel);
     EXPECT_EQ(actual.soundfile, expected.soundfile);
     for (std::size_t slot = 0; slot < expected.parts.size(); ++slot) {
-        const PartSpec& row = partTable()[slot];
-        std::string name(row.name);
-        if (row.index >= 0) name += "(" + std::to_string(row.index) + ")";
+        const std::string name = partName(static_cast<int>(slot));
         const auto check = [&](Property p, const auto& a, const auto& e, const char* what) {
             if (!skipped.count({name, p})) {
                 EXPECT_EQ(a, e) << name << " " << what;
@@ -79,14 +77,14 @@ TEST(Restart, AfterEveryStepLeavesTheStartStateButForWhatItKeeps) {
     for (std::size_t steps = 0; steps <= kLessonClicks.size(); ++steps) {
         SCOPED_TRACE(steps == 0 ? std::string("right after the start")
                                 : "after " + std::string(kLessonClicks[steps - 1].name));
-        LoggedLesson lesson;
+        RecordedLesson lesson;
         Form1& f = lesson.form;
         const LessonState start = stateOf(f);
         clickFirst(f, steps);
         f.Instructions1.Text = "typed by the pupil";
         f.Instructions2.Text = "typed as well";
         const LessonState before = stateOf(f);
-        lesson.log.clear();
+        lesson.recorder.clear();
 
         f.Command5_Click();
         const LessonState after = stateOf(f);
@@ -108,18 +106,18 @@ TEST(Restart, AfterEveryStepLeavesTheStartStateButForWhatItKeeps) {
         }
         EXPECT_FALSE(f.Text1.Visible);
         EXPECT_EQ(shownParts(f), (std::vector<std::string>{"Command5", "Text3", "Command3", "pip", "cam2", "cam1"}));
-        EXPECT_EQ(lesson.log.cuePaths, std::vector<std::string>{kClick});
+        EXPECT_EQ(lesson.recorder.cuePaths(), std::vector<std::string>{kClick});
     }
 }
 
 // What Restart keeps never shows: a second run of the lesson goes through
 // the same states as the first, once each kept value has been set again.
 TEST(Restart, TheLessonRunsAgainThroughTheSameStates) {
-    LoggedLesson first, second;
+    RecordedLesson first, second;
     clickWholeLesson(second.form);
     second.form.Command5_Click();
-    first.log.clear();
-    second.log.clear();
+    first.recorder.clear();
+    second.recorder.clear();
 
     for (const LessonClick& click : kLessonClicks) {
         SCOPED_TRACE(std::string(click.name));
@@ -135,8 +133,8 @@ TEST(Restart, TheLessonRunsAgainThroughTheSameStates) {
             notYetSetAgain.insert({"rightside", Property::Left});
         }
         expectSameState(stateOf(second.form), stateOf(first.form), notYetSetAgain);
-        EXPECT_EQ(second.log.cuePaths, first.log.cuePaths);
-        EXPECT_EQ(second.log.waits, first.log.waits);
+        EXPECT_EQ(second.recorder.cuePaths(), first.recorder.cuePaths());
+        EXPECT_EQ(second.recorder.waitCounts(), first.recorder.waitCounts());
     }
 }
 

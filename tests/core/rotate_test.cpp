@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "event_log.h"
 #include "lesson_steps.h"
-#include "pass_recorder.h"
-#include "recording_platform.h"
+#include "recorded_lesson.h"
+#include "turn_passes.h"
 
 namespace velm::testing {
 namespace {
@@ -33,20 +32,20 @@ Events passWork(const Events& events, int pass) {
 }
 
 TEST(Rotate, FirstClickCuesThenSetsUpInOrderBeforeTheTurn) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     f.water.Top = 4000.0;  // some oil left over: the click must empty it
     f.oillevel = 55;
-    lesson.log.clear();
+    lesson.recorder.clear();
     int stageAtFirstWrite = -1;
     double oilAtFirstWrite = -1;
-    lesson.log.onWrite = [&](const Part&, Property) {
+    lesson.recorder.onWrite = [&](const Part&, Property) {
         if (stageAtFirstWrite >= 0) return;
         stageAtFirstWrite = f.stage;
         oilAtFirstWrite = f.oillevel;
     };
     f.Command3_Click();
-    const Events first(lesson.log.events.begin(), lesson.log.events.begin() + 9);
+    const Events first(lesson.recorder.events.begin(), lesson.recorder.events.begin() + 9);
     EXPECT_EQ(first, (Events{"cue rotate", "Height water", "Top water", "show Instructions1", "show side",
                              "Text Text2", "hide Picture22", "hide Picture30", "wait 1000"}));
     EXPECT_EQ(stageAtFirstWrite, 1);
@@ -56,33 +55,33 @@ TEST(Rotate, FirstClickCuesThenSetsUpInOrderBeforeTheTurn) {
 }
 
 TEST(Rotate, EachInnerPassSetsBothShortSpringsThenWaits) {
-    LoggedLesson lesson;
-    lesson.form.Command3_Click();
-    const Events& events = lesson.log.events;
+    RecordedLesson lesson;
+    lesson.rotate();
+    const Events& events = lesson.recorder.events;
     const Events innerPass{"hide Picture22", "hide Picture30", "wait 1000"};
     for (int inner = 0; inner < 4; ++inner)
         EXPECT_EQ(Events(events.begin() + 6 + 3 * inner, events.begin() + 9 + 3 * inner), innerPass) << inner;
 }
 
 TEST(Rotate, APassPlacesInItsOrderWithTheFrontViewMarksAfterTheMarker) {
-    LoggedLesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     f.Command3_Click();
-    EXPECT_EQ(passWork(lesson.log.events, 0),
+    EXPECT_EQ(passWork(lesson.recorder.events, 0),
               (Events{"Height Picture20", "Left cam1", "Top cam1", "Top Picture28", "Top follower",
                       "Left follower", "Left pip", "Top pip"}));
     f.side_Click();
-    lesson.log.clear();
+    lesson.recorder.clear();
     f.Command3_Click();
-    EXPECT_EQ(passWork(lesson.log.events, 32),
+    EXPECT_EQ(passWork(lesson.recorder.events, 32),
               (Events{"Height Picture20", "Left cam1", "Top cam1", "Top Picture28", "Top follower",
                       "Left follower", "Left pip", "Top pip", "Top Pip2", "Top Pip3", "hide Pip2", "hide Pip3",
                       "Top water", "Height water"}));
-    EXPECT_EQ(passWork(lesson.log.events, 62).back(), "Height water");
+    EXPECT_EQ(passWork(lesson.recorder.events, 62).back(), "Height water");
 }
 
 TEST(Rotate, OilInThePumpKeepsTheBeakersLevelFromTurnToTurn) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     f.Picture7.Visible = true;
     f.water.Top = 4000.0;
@@ -101,7 +100,7 @@ TEST(Rotate, RaisesTheStageOnlyFromBelow1AndStagesShowsOnlyAt1) {
     } cases[] = {{0, 1, true}, {1, 1, true}, {2, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
-        Lesson lesson;
+        RecordedLesson lesson;
         Form1& f = lesson.form;
         f.stage = c.before;
         f.Command3_Click();
@@ -115,12 +114,12 @@ TEST(Rotate, FirstTurnMovesTheHiddenEdgeOnCamWithTheDiscAndLeavesTheMarksAlone) 
     RecordedLesson lesson;
     Form1& f = lesson.form;
     lesson.rotate();
-    const auto discTops = lesson.passes.topsByPass(f.cam1);
-    EXPECT_EQ(lesson.passes.topsByPass(f.Picture28), discTops);
+    const auto discTops = lesson.recorder.topsByPass(f.cam1);
+    EXPECT_EQ(lesson.recorder.topsByPass(f.Picture28), discTops);
     EXPECT_EQ(discTops.size(), 63u);
-    EXPECT_EQ(lesson.passes.topsByPass(f.follower).size(), 63u);
-    EXPECT_EQ(lesson.passes.writeCount(f.Pip2, Property::Top), 0);
-    EXPECT_EQ(lesson.passes.writeCount(f.Pip3, Property::Visible), 0);
+    EXPECT_EQ(lesson.recorder.topsByPass(f.follower).size(), 63u);
+    EXPECT_EQ(lesson.recorder.writeCount(f.Pip2, Property::Top), 0);
+    EXPECT_EQ(lesson.recorder.writeCount(f.Pip3, Property::Visible), 0);
     EXPECT_FALSE(f.Picture28.Visible);
 }
 
@@ -155,8 +154,8 @@ TEST(RotateFrontView, MarkTopsFollowTheSineOfTheAngle) {
         SCOPED_TRACE("throw " + std::to_string(throwTwips));
         RecordedLesson lesson;
         turnedWithFrontView(lesson, throwTwips);
-        const auto pip2 = lesson.passes.topsByPass(lesson.form.Pip2);
-        const auto pip3 = lesson.passes.topsByPass(lesson.form.Pip3);
+        const auto pip2 = lesson.recorder.topsByPass(lesson.form.Pip2);
+        const auto pip3 = lesson.recorder.topsByPass(lesson.form.Pip3);
         ASSERT_EQ(pip2.size(), 63u);
         ASSERT_EQ(pip3.size(), 63u);
         for (const MarkRow& row : kMarkRows) {
@@ -176,8 +175,8 @@ TEST(RotateFrontView, MarksHideWhileTheDiscIsLeftOfTheSpindle) {
     std::vector<int> shown = passRange(0, 15);
     for (int pass : passRange(48, 62)) shown.push_back(pass);
     for (const Part* mark : {&lesson.form.Pip2, &lesson.form.Pip3}) {
-        EXPECT_EQ(lesson.passes.shownByPass(*mark).size(), 63u);
-        EXPECT_EQ(lesson.passes.passesShowing(*mark), shown);
+        EXPECT_EQ(lesson.recorder.shownByPass(*mark).size(), 63u);
+        EXPECT_EQ(lesson.recorder.passesShowing(*mark), shown);
     }
     EXPECT_NEAR(lesson.form.Pip2.Top, 3625.22, 0.005);
     EXPECT_NEAR(lesson.form.Pip3.Top, 3701.72, 0.005);
@@ -189,8 +188,8 @@ TEST(RotateFrontView, ATurnWithTheSpindleHiddenLeavesTheMarksHiddenAndInPlace) {
     const float pip2Top = lesson.form.Pip2.Top, pip3Top = lesson.form.Pip3.Top;
     lesson.rotate();
     for (const Part* mark : {&lesson.form.Pip2, &lesson.form.Pip3}) {
-        EXPECT_EQ(lesson.passes.writeCount(*mark, Property::Top), 0);
-        EXPECT_EQ(lesson.passes.writeCount(*mark, Property::Visible), 0);
+        EXPECT_EQ(lesson.recorder.writeCount(*mark, Property::Top), 0);
+        EXPECT_EQ(lesson.recorder.writeCount(*mark, Property::Visible), 0);
         EXPECT_FALSE(mark->Visible);
     }
     EXPECT_EQ(lesson.form.Pip2.Top, pip2Top);
@@ -205,7 +204,7 @@ TEST(RotateFollower, WithResetShownTheDiscPushesItUpAndLeavesItThere) {
     clickThrough(f, Step::ViewFollower);
     ASSERT_NEAR(f.follower.Top, 913.46, 0.005);
     lesson.rotate();
-    const auto tops = lesson.passes.topsByPass(f.follower);
+    const auto tops = lesson.recorder.topsByPass(f.follower);
     std::vector<int> placedPasses;
     for (const auto& [pass, top] : tops) placedPasses.push_back(pass);
     EXPECT_EQ(placedPasses, passRange(31, 48));
@@ -237,10 +236,12 @@ TEST(RotateSprings, ShortPicturesShowInTheLiftHalfOnlyWhileTheirLongOnesAreIn) {
         f.Picture29.Visible = c.springIn;
         f.camthrow = static_cast<std::int16_t>(c.throwTwips);
         lesson.rotate();
-        EXPECT_EQ(lesson.passes.shownByPass(f.Picture22).size(), 63u);
-        EXPECT_EQ(lesson.passes.passesShowing(f.Picture22), c.pic22InLiftHalf ? passRange(31, 62) : std::vector<int>{});
-        EXPECT_EQ(lesson.passes.passesShowing(f.Picture30), c.pic30InLiftHalf ? passRange(31, 62) : std::vector<int>{});
-        EXPECT_EQ(lesson.passes.writeCount(f.Picture30, Property::Visible), 4 * 63);
+        EXPECT_EQ(lesson.recorder.shownByPass(f.Picture22).size(), 63u);
+        EXPECT_EQ(lesson.recorder.passesShowing(f.Picture22),
+                  c.pic22InLiftHalf ? passRange(31, 62) : std::vector<int>{});
+        EXPECT_EQ(lesson.recorder.passesShowing(f.Picture30),
+                  c.pic30InLiftHalf ? passRange(31, 62) : std::vector<int>{});
+        EXPECT_EQ(lesson.recorder.writeCount(f.Picture30, Property::Visible), 4 * 63);
     }
 }
 
@@ -268,7 +269,7 @@ const RevealCase kReveals[] = {
 TEST(RotateReveals, EachTestShowsItsOwnButtonAndNothingElse) {
     for (const RevealCase& c : kReveals) {
         SCOPED_TRACE(c.name);
-        Lesson lesson;
+        RecordedLesson lesson;
         Form1& f = lesson.form;
         f.camthrow = static_cast<std::int16_t>(c.throwTwips);
         f.follower.Visible = c.followerShown;
@@ -285,21 +286,21 @@ TEST(RotateReveals, EachTestShowsItsOwnButtonAndNothingElse) {
 }
 
 TEST(RotateReveals, FirstTurnRevealsNothing) {
-    Lesson lesson;
+    RecordedLesson lesson;
     lesson.form.Command3_Click();
     for (const Part* button : {&lesson.form.camfollower, &lesson.form.pumpbody, &lesson.form.fluid, &lesson.form.valves})
         EXPECT_FALSE(button->Visible);
 }
 
 TEST(RotateReveals, ATurnEndedByAFullBeakerStillReveals) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     f.Picture7.Visible = true;  // oil in the pump: the beaker is not emptied
     f.water.Top = 3000.0;
     f.camthrow = 500;
     f.Text7.Visible = true;
     f.Command3_Click();
-    EXPECT_EQ(lesson.waits.waits.size(), 4u);  // pass 0 only
+    EXPECT_EQ(lesson.recorder.waits.size(), 4u);  // pass 0 only
     EXPECT_TRUE(f.camfollower.Visible);
     EXPECT_TRUE(f.valves.Visible);
 }
@@ -313,15 +314,15 @@ TEST(RotateReveals, TurnsWithTheOilInFillTheBeakerAndStillShowTheValvesButton) {
     ASSERT_EQ(f.water.Top, 5225.0f);
     for (int turn = 1; turn <= 14; ++turn) {
         lesson.rotate();
-        ASSERT_EQ(lesson.passes.angles().size(), 63u) << "turn " << turn;
+        ASSERT_EQ(lesson.recorder.angles().size(), 63u) << "turn " << turn;
     }
     lesson.rotate();
-    EXPECT_EQ(lesson.passes.angles().size(), 43u);
+    EXPECT_EQ(lesson.recorder.angles().size(), 43u);
     EXPECT_EQ(f.water.Top, 3000.0f);
     EXPECT_TRUE(f.valves.Visible);
     f.valves.Visible = false;
     lesson.rotate();
-    EXPECT_EQ(lesson.passes.angles().size(), 1u);
+    EXPECT_EQ(lesson.recorder.angles().size(), 1u);
     EXPECT_TRUE(f.valves.Visible);
 }
 

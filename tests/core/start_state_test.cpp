@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "parts/part_table.h"
 #include "lesson_steps.h"
-#include "recording_platform.h"
+#include "parts/part_table.h"
+#include "recorded_lesson.h"
 
 namespace velm::testing {
 namespace {
 
 TEST(StartState, LoadGivesTheStartValuesAndOneClickCue) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     EXPECT_EQ(f.stage, 0);
     EXPECT_EQ(f.camthrow, 100);
@@ -18,14 +18,14 @@ TEST(StartState, LoadGivesTheStartValuesAndOneClickCue) {
     EXPECT_EQ(f.oillevel, 0.0);
     EXPECT_EQ(f.soundfile, kClick);
     EXPECT_EQ(f.soundflags, 1);
-    ASSERT_EQ(lesson.sound.calls.size(), 1u);
-    EXPECT_EQ(lesson.sound.calls[0].path, kClick);
-    EXPECT_EQ(lesson.sound.calls[0].flags, SND_ASYNC);
-    EXPECT_TRUE(lesson.waits.waits.empty());
+    ASSERT_EQ(lesson.recorder.cues.size(), 1u);
+    EXPECT_EQ(lesson.recorder.cues[0].path, kClick);
+    EXPECT_EQ(lesson.recorder.cues[0].flags, SND_ASYNC);
+    EXPECT_TRUE(lesson.recorder.waits.empty());
 }
 
 TEST(StartState, PartsStandAtTheirStartPlaces) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     EXPECT_EQ(f.cam1.Left, 3925.0f);
     EXPECT_EQ(f.cam1.Top, 2895.0f);
@@ -39,7 +39,7 @@ TEST(StartState, PartsStandAtTheirStartPlaces) {
 }
 
 TEST(StartState, SixPartsAreSeenAndText1IsShownInsideItsHiddenContainer) {
-    Lesson lesson;
+    RecordedLesson lesson;
     EXPECT_EQ(shownParts(lesson.form),
               (std::vector<std::string>{"Command5", "Text3", "Command3", "pip", "Text1", "cam2", "cam1"}));
     EXPECT_FALSE(lesson.form.Picture1.Visible);

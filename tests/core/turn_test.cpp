@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "angle_windows.h"
-#include "pass_recorder.h"
-#include "recording_platform.h"
+#include "recorded_lesson.h"
+#include "turn_passes.h"
 
 namespace velm::testing {
 namespace {
@@ -22,9 +22,9 @@ void expectBeaker(const Form1& f, float top, float height) {
 
 TEST(TurnAngles, PassesRunAtTheAccumulatedAnglesAndLeaveTheLastStep) {
     RecordedLesson lesson;
-    lesson.passes.begin();
+    lesson.recorder.clear();
     EXPECT_TRUE(bareTurn(lesson.form));
-    const std::vector<double> angles = lesson.passes.angles();
+    const std::vector<double> angles = lesson.recorder.angles();
     ASSERT_EQ(angles.size(), 63u);
     const std::pair<int, double> nearEdges[] = {
         {15, 1.5000000000000002}, {16, 1.6000000000000003}, {30, 3.0000000000000013},
@@ -39,10 +39,10 @@ TEST(TurnAngles, PassesRunAtTheAccumulatedAnglesAndLeaveTheLastStep) {
 TEST(TurnAngles, ATurnStartsFromAngle0WhateverTheAngleHeld) {
     RecordedLesson lesson;
     lesson.form.camangle = 2.5;
-    lesson.passes.begin();
+    lesson.recorder.clear();
     bareTurn(lesson.form);
-    EXPECT_EQ(lesson.passes.angles().front(), 0.0);
-    EXPECT_EQ(lesson.passes.angles().size(), 63u);
+    EXPECT_EQ(lesson.recorder.angles().front(), 0.0);
+    EXPECT_EQ(lesson.recorder.angles().size(), 63u);
 }
 
 struct WindowCase {
@@ -70,22 +70,22 @@ TEST(TurnAngles, EachWindowHoldsItsPassesOfTheAccumulatedAngle) {
 
 TEST(TurnWaits, EveryInnerPassWaits1000AndAPlainTurn252000) {
     RecordedLesson lesson;
-    lesson.passes.begin();
+    lesson.recorder.clear();
     bareTurn(lesson.form);
-    EXPECT_EQ(lesson.passes.turns, 1);
-    const auto byPass = lesson.passes.waitsByPass();
+    EXPECT_EQ(lesson.recorder.turns, 1);
+    const auto byPass = lesson.recorder.waitsByPass();
     ASSERT_EQ(byPass.size(), 63u);
     for (const auto& [pass, counts] : byPass)
         EXPECT_EQ(counts, (std::vector<int>{1000, 1000, 1000, 1000})) << "pass " << pass;
 }
 
 TEST(TurnWaits, RotateCounts252000InATurn) {
-    Lesson lesson;
+    RecordedLesson lesson;
     lesson.form.Command3_Click();
-    EXPECT_EQ(lesson.waits.turns, 1);
-    EXPECT_EQ(lesson.waits.waits.size(), 252u);
-    EXPECT_EQ(lesson.waits.total(), 252000);
-    for (int counts : lesson.waits.waits) ASSERT_EQ(counts, 1000);
+    EXPECT_EQ(lesson.recorder.turns, 1);
+    EXPECT_EQ(lesson.recorder.waits.size(), 252u);
+    EXPECT_EQ(lesson.recorder.totalCounts(), 252000);
+    for (const auto& wait : lesson.recorder.waits) ASSERT_EQ(wait.counts, 1000);
 }
 
 // The long spring's lower end follows the follower one pass late.
@@ -94,8 +94,8 @@ TEST(TurnSpringStretch, UsesTheFollowersTopFromThePassBefore) {
     Form1& f = lesson.form;
     for (int click = 0; click < 4; ++click) f.Picture1_Click();  // throw 500, follower at 960
     lesson.rotate();
-    const auto heights = lesson.passes.lastByPass(f.Picture20, Property::Height);
-    const auto followerTops = lesson.passes.topsByPass(f.follower);
+    const auto heights = lesson.recorder.lastByPass(f.Picture20, Property::Height);
+    const auto followerTops = lesson.recorder.topsByPass(f.follower);
     ASSERT_EQ(heights.size(), 63u);
     EXPECT_EQ(heights.at(0), 960.0f - 120.0f);  // where the arrow left it, not 955
     for (int pass = 1; pass < kPasses; ++pass)
@@ -105,10 +105,10 @@ TEST(TurnSpringStretch, UsesTheFollowersTopFromThePassBefore) {
 
 TEST(TurnOilRise, RisesInPasses32To62Only) {
     RecordedLesson lesson;
-    lesson.passes.begin();
+    lesson.recorder.clear();
     bareTurn(lesson.form);
     std::vector<int> risingPasses;
-    for (const auto& [pass, top] : lesson.passes.topsByPass(lesson.form.water)) risingPasses.push_back(pass);
+    for (const auto& [pass, top] : lesson.recorder.topsByPass(lesson.form.water)) risingPasses.push_back(pass);
     EXPECT_EQ(risingPasses, passRange(32, 62));
 }
 
@@ -119,7 +119,7 @@ TEST(TurnOilRise, OneTurnFromEmptyRaisesTheOilBy31RisesOfAHundredthOfTheThrow) {
     } cases[] = {{0, 5380, 0}, {100, 5349, 31}, {500, 5225, 155}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.camthrow);
-        Lesson lesson;
+        RecordedLesson lesson;
         lesson.form.camthrow = c.camthrow;
         EXPECT_TRUE(bareTurn(lesson.form));
         expectBeaker(lesson.form, c.top, c.height);
@@ -141,9 +141,9 @@ TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
     Form1& f = lesson.form;
     f.camthrow = c.camthrow;
     for (int turn = 0; turn < c.completeTurns; ++turn) ASSERT_TRUE(bareTurn(f)) << "turn " << turn + 1;
-    lesson.passes.begin();
+    lesson.recorder.clear();
     EXPECT_FALSE(bareTurn(f));
-    EXPECT_EQ(lesson.passes.angles().size(), static_cast<std::size_t>(c.fillingPass + 1));
+    EXPECT_EQ(lesson.recorder.angles().size(), static_cast<std::size_t>(c.fillingPass + 1));
     EXPECT_EQ(passAt(f.camangle), c.fillingPass);  // the angle of the last pass, no step after it
     expectBeaker(f, 3000, c.heightWhenFull);
 }
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(EveryThrow, TurnBeakerFigures,
                          [](const auto& info) { return "throw" + std::to_string(info.param.camthrow); });
 
 TEST(TurnBeakerAtThrow0, NeverFills) {
-    Lesson lesson;
+    RecordedLesson lesson;
     lesson.form.camthrow = 0;
     for (int turn = 0; turn < 100; ++turn) ASSERT_TRUE(bareTurn(lesson.form));
     expectBeaker(lesson.form, 5380, 0);
@@ -166,11 +166,11 @@ TEST(TurnFullBeaker, ATurnMakesPass0InFullAndEnds) {
     Form1& f = lesson.form;
     f.water.Top = 3000.0;
     f.camthrow = 500;
-    lesson.passes.begin();
+    lesson.recorder.clear();
     EXPECT_FALSE(bareTurn(f));
-    EXPECT_EQ(lesson.passes.waits.size(), 4u);
+    EXPECT_EQ(lesson.recorder.waits.size(), 4u);
     EXPECT_EQ(f.camangle, 0.0);
-    EXPECT_EQ(lesson.passes.writeCount(f.Picture20, Property::Height), 1);
+    EXPECT_EQ(lesson.recorder.writeCount(f.Picture20, Property::Height), 1);
     EXPECT_EQ(f.cam1.Left, 4325.0f);  // pass 0 placed the disc at the new throw
     EXPECT_EQ(f.water.Top, 3000.0f);
 }
@@ -178,20 +178,20 @@ TEST(TurnFullBeaker, ATurnMakesPass0InFullAndEnds) {
 TEST(TurnFullBeaker, ATopAt3000OrHigherCountsAsFull) {
     for (float top : {3000.0f, 2999.0f}) {
         SCOPED_TRACE(top);
-        Lesson lesson;
+        RecordedLesson lesson;
         lesson.form.water.Top = top;
         EXPECT_FALSE(bareTurn(lesson.form));
         EXPECT_EQ(lesson.form.water.Top, 3000.0f);
-        EXPECT_EQ(lesson.waits.waits.size(), 4u);
+        EXPECT_EQ(lesson.recorder.waits.size(), 4u);
     }
-    Lesson notFull;
+    RecordedLesson notFull;
     notFull.form.water.Top = 3001.0;
     notFull.form.camthrow = 0;
     EXPECT_TRUE(bareTurn(notFull.form));
 }
 
 TEST(TurnEmptyTheBeaker, EmptiesAFullBeakerAndTheNextTurnRisesAgain) {
-    Lesson lesson;
+    RecordedLesson lesson;
     Form1& f = lesson.form;
     for (int turn = 0; turn < 77; ++turn) bareTurn(f);
     ASSERT_EQ(f.water.Top, 3000.0f);
@@ -202,7 +202,7 @@ TEST(TurnEmptyTheBeaker, EmptiesAFullBeakerAndTheNextTurnRisesAgain) {
 }
 
 TEST(TurnEmptyTheBeaker, LeavesTheBeakersVisibilityAlone) {
-    Lesson lesson;
+    RecordedLesson lesson;
     lesson.form.water.Visible = true;
     lesson.form.emptyTheBeaker();
     EXPECT_TRUE(lesson.form.water.Visible);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
-#include "lesson_window.h"
+#include "lesson_recorder.h"
+#include "qt_lesson.h"
 #include "qt_sound.h"
 
 namespace velm::testing {
@@ -25,16 +27,14 @@ TEST_P(HostileSound, CuesGiveSilenceAndNoMessage) {
     silenceAudioWarnings();  // passes on to capture what it lets through
     {
         QtSound sound(folder);
-        RecordingWaits waits;
-        Form1 form(sound, waits);
-        QtWindow window(form, form);
-        form.Form_Load();
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        LessonRecorder waits;
+        QtLesson lesson(sound, waits);
+        lesson.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lesson.window));
         for (auto step : {&Form1::Command3_Click, &Form1::side_Click, &Form1::Picture1_Click,
                           &Form1::Command3_Click, &Form1::spring_Click, &Form1::Command5_Click})
-            (form.*step)();
-        EXPECT_EQ(form.stage, 0);
+            (lesson.form.*step)();
+        EXPECT_EQ(lesson.form.stage, 0);
         EXPECT_EQ(waits.turns, 2);
     }  // the sound thread ends here, having handled every cue
     qInstallMessageHandler(previous);

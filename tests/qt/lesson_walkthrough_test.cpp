@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "parts/part_table.h"
 #include "resident_memory.h"
 #include "screen_check.h"
 
@@ -136,7 +137,7 @@ TEST(LessonClicks, AHiddenPartTakesNoClicks) {
     lesson.clickAt(lesson.area("side").center());
     EXPECT_EQ(lesson.form.camthrow, 100);
     EXPECT_EQ(lesson.form.stage, 0);
-    EXPECT_EQ(lesson.sound.calls.size(), 1u);  // the start's click cue only
+    EXPECT_EQ(lesson.recorder.cues.size(), 1u);  // the start's click cue only
 }
 
 TEST(LessonSoak, TwentyLessonsThroughTheWidgetsKeepMemoryFlat) {

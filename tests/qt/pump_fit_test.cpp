@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lesson_window.h"
+#include "parts/part_table.h"
 #include "qt_colours.h"
 #include "qt_part_widgets.h"
 

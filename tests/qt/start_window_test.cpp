@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <cmath>
 
 #include "lesson_window.h"
+#include "parts/part_table.h"
 
 namespace velm::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include "lesson_window.h"
+#include "parts/part_table.h"
 #include "qt_colours.h"
 
 namespace velm::testing {

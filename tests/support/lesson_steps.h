@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "event_log.h"
 #include "form1.h"
-#include "parts/part_table.h"
+#include "lesson_recorder.h"
 
 namespace velm::testing {
 

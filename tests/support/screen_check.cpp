@@ -1,16 +1,15 @@
-// Checks of what the window shows, by the pixels of the parts' pictures.
-#pragma once
+#include "screen_check.h"
 
-#include "lesson_window.h"
+#include <QRegion>
+#include <algorithm>
+
+#include "parts/part_table.h"
 #include "qt_colours.h"
 #include "qt_part_widgets.h"
 
 namespace velm::testing {
 
-// How many of the pixels of a shown picture part that no part in front of
-// it covers differ from its picture; -1 when the part is not on view.
-inline int pictureMismatches(LessonWindow& lesson, const QImage& shot, std::string_view name,
-                             int index = -1) {
+int pictureMismatches(LessonWindow& lesson, const QImage& shot, std::string_view name, int index) {
     const int slot = partSlot(name, index);
     const PartSpec& spec = partTable()[slot];
     if (!lesson.window.widgetAt(slot)->isVisible()) return -1;

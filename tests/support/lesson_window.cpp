@@ -1,0 +1,33 @@
+#include "lesson_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "parts/part_table.h"
+
+namespace velm::testing {
+
+LessonWindow::LessonWindow() {
+    recorder.attach(form);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowExposed(&window);
+}
+
+QWidget* LessonWindow::widget(std::string_view name, int index) const {
+    return window.widgetAt(partSlot(name, index));
+}
+
+QRect LessonWindow::area(std::string_view name, int index) const {
+    return window.areaOnWindow(partSlot(name, index));
+}
+
+QImage LessonWindow::grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void LessonWindow::clickAt(QPoint onWindow) {
+    QWidget* target = window.childAt(onWindow);
+    if (!target) target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, onWindow));
+}
+
+}  // namespace velm::testing

@@ -1,0 +1,15 @@
+// Checks of what the window shows, by the pixels of the parts' pictures.
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+#include "lesson_window.h"
+
+namespace velm::testing {
+
+// How many of the pixels of a shown picture part that no part in front of
+// it covers differ from its picture; -1 when the part is not on view.
+int pictureMismatches(LessonWindow& lesson, const QImage& shot, std::string_view name, int index = -1);
+
+}  // namespace velm::testing
