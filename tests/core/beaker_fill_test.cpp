@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "beaker_figures.h"
 #include "pumping_lesson.h"
 
 namespace velm::testing {
@@ -26,23 +27,18 @@ bool anyDripShown(const Form1& f) {
     return std::any_of(f.Picture21.begin(), f.Picture21.end(), [](const Part* d) { return d->Visible.get(); });
 }
 
-struct FillCase {
-    int throwTwips;
-    int fillingClick;
-    int fillingPass;
-    float heightWhenFull;  // the last rise may overshoot the full mark
-};
-
-class BeakerFill : public ::testing::TestWithParam<FillCase> {};
+// One click of "Pump oil " makes one turn: the click after the complete
+// turns fills the beaker.
+class BeakerFill : public ::testing::TestWithParam<BeakerFigures> {};
 
 TEST_P(BeakerFill, FillsInItsClickAndPassAndEndsThatClickSilently) {
-    const FillCase c = GetParam();
-    PumpingLesson lesson(c.throwTwips);
+    const BeakerFigures c = GetParam();
+    PumpingLesson lesson(c.camthrow);
     lesson.recorder.logging = false;
     Form1& f = lesson.form;
-    const int riseAClick = 31 * c.throwTwips / 100;
+    const int riseAClick = 31 * c.camthrow / 100;
 
-    for (int click = 1; click < c.fillingClick; ++click) {
+    for (int click = 1; click <= c.completeTurns; ++click) {
         SCOPED_TRACE("click " + std::to_string(click));
         const ClickOutcome outcome = pumpOnce(lesson);
         ASSERT_EQ(outcome.passes, 63);
@@ -66,11 +62,8 @@ TEST_P(BeakerFill, FillsInItsClickAndPassAndEndsThatClickSilently) {
     EXPECT_FALSE(anyDripShown(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Throws, BeakerFill,
-                         ::testing::Values(FillCase{100, 77, 55, 2380}, FillCase{200, 39, 43, 2380},
-                                           FillCase{300, 26, 50, 2382}, FillCase{400, 20, 37, 2380},
-                                           FillCase{500, 16, 42, 2380}),
-                         [](const auto& info) { return "Throw" + std::to_string(info.param.throwTwips); });
+INSTANTIATE_TEST_SUITE_P(Throws, BeakerFill, ::testing::ValuesIn(kBeakerFigures),
+                         [](const auto& info) { return "Throw" + std::to_string(info.param.camthrow); });
 
 TEST(BeakerFill, NeverFillsAtThrowZero) {
     PumpingLesson lesson(0);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "angle_windows.h"
+#include "beaker_figures.h"
 #include "recorded_lesson.h"
 #include "turn_passes.h"
 
@@ -126,17 +127,10 @@ TEST(TurnOilRise, OneTurnFromEmptyRaisesTheOilBy31RisesOfAHundredthOfTheThrow) {
     }
 }
 
-struct FillCase {
-    std::int16_t camthrow;
-    int completeTurns;  // from empty, before the turn that fills the beaker
-    int fillingPass;
-    float heightWhenFull;  // the last rise may take the top past 3000
-};
-
-class TurnBeakerFigures : public ::testing::TestWithParam<FillCase> {};
+class TurnBeakerFigures : public ::testing::TestWithParam<BeakerFigures> {};
 
 TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
-    const FillCase c = GetParam();
+    const BeakerFigures c = GetParam();
     RecordedLesson lesson;
     Form1& f = lesson.form;
     f.camthrow = c.camthrow;
@@ -148,10 +142,7 @@ TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
     expectBeaker(f, 3000, c.heightWhenFull);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryThrow, TurnBeakerFigures,
-                         ::testing::Values(FillCase{100, 76, 55, 2380}, FillCase{200, 38, 43, 2380},
-                                           FillCase{300, 25, 50, 2382}, FillCase{400, 19, 37, 2380},
-                                           FillCase{500, 15, 42, 2380}),
+INSTANTIATE_TEST_SUITE_P(EveryThrow, TurnBeakerFigures, ::testing::ValuesIn(kBeakerFigures),
                          [](const auto& info) { return "throw" + std::to_string(info.param.camthrow); });
 
 TEST(TurnBeakerAtThrow0, NeverFills) {
