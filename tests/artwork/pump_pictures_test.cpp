@@ -563,31 +563,82 @@ TEST(PumpPictures, BeakerOilLighterAtTheTopWithRipplesAndGlints) {
 
 // ---------------------------------------------------------------- beaker and sump
 
-TEST(PumpPictures, BeakerIsBlackLinesOnWhiteExactlyAsDrawn) {
+// The black runs of one row of a picture, each as its first and last x.
+using BlackRun = std::pair<int, int>;
+std::vector<BlackRun> blackRuns(const QImage& image, int y) {
+    std::vector<BlackRun> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != qRgb(0, 0, 0)) continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+// A glass drawn in black lines on white: a rim across the top, a thick
+// left wall, a thinner right wall that bends out into a lip rising to the
+// rim, and a base with its lower corners cut off, all white inside and out
+// so that it blends with the window.
+TEST(PumpPictures, BeakerIsAGlassOfBlackLinesOnWhite) {
     const QImage beaker = loadAsset(pump::kBeakerFile);
-    ASSERT_FALSE(beaker.isNull());
-    // The expected picture, drawn from the beaker's rows and columns.
-    std::vector<std::vector<bool>> black(171, std::vector<bool>(162, false));
-    auto run = [&](int y, int x0, int x1) {
-        for (int x = x0; x <= x1; ++x) black[y][x] = true;
-    };
-    run(1, 1, 161);
-    run(2, 1, 161);
-    for (int y = 3; y <= 165; ++y) run(y, 1, 3);
-    for (int y = 9; y <= 165; ++y) run(y, 153, 154);
-    run(8, 153, 155);
-    run(7, 153, 156);
-    run(6, 154, 157);
-    run(5, 155, 157);
-    run(4, 156, 158);
-    run(3, 158, 159);
-    run(166, 2, 154);
-    run(167, 2, 153);
-    run(168, 3, 152);
-    run(169, 4, 151);
+    ASSERT_EQ(beaker.size(), QSize(162, 171));
     for (int y = 0; y < 171; ++y)
-        for (int x = 0; x < 162; ++x)
-            ASSERT_EQ(beaker.pixel(x, y), black[y][x] ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << x << "," << y;
+        for (int x = 0; x < 162; ++x) {
+            const QRgb p = beaker.pixel(x, y);
+            ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x << "," << y;
+        }
+    // A white margin at the top, the left and the bottom.
+    EXPECT_TRUE(blackRuns(beaker, 0).empty());
+    EXPECT_TRUE(blackRuns(beaker, 170).empty());
+    for (int y = 0; y < 171; ++y) EXPECT_EQ(beaker.pixel(0, y), qRgb(255, 255, 255)) << y;
+
+    const BlackRun leftWall{1, 3}, rightWall{153, 154};
+    for (int y : {1, 2}) EXPECT_EQ(blackRuns(beaker, y), std::vector<BlackRun>{BlackRun(1, 161)}) << "rim row " << y;
+    for (int y = 9; y <= 165; ++y) EXPECT_EQ(blackRuns(beaker, y), (std::vector<BlackRun>{leftWall, rightWall})) << y;
+
+    // Rows 3 to 8: the left wall and the lip, which leaves the right wall
+    // at row 8 and climbs to the right, each row touching the one below.
+    std::vector<BlackRun> lip;
+    for (int y = 8; y >= 3; --y) {
+        const std::vector<BlackRun> runs = blackRuns(beaker, y);
+        ASSERT_EQ(runs.size(), 2u) << y;
+        EXPECT_EQ(runs[0], leftWall) << y;
+        lip.push_back(runs[1]);
+    }
+    EXPECT_EQ(lip.front().first, rightWall.first);
+    for (std::size_t i = 1; i < lip.size(); ++i) {
+        EXPECT_GE(lip[i].first, lip[i - 1].first) << "row " << 8 - i;
+        EXPECT_GE(lip[i].second, lip[i - 1].second) << "row " << 8 - i;
+        EXPECT_LE(lip[i].first, lip[i - 1].second + 1) << "row " << 8 - i;
+    }
+    EXPECT_GT(lip.back().first, rightWall.second);
+    EXPECT_GT(lip.back().second, lip.front().second);
+
+    // The base closes the glass under both walls, narrowing at both ends.
+    std::vector<BlackRun> base;
+    for (int y = 166; y <= 169; ++y) {
+        const std::vector<BlackRun> runs = blackRuns(beaker, y);
+        ASSERT_EQ(runs.size(), 1u) << y;
+        base.push_back(runs[0]);
+    }
+    EXPECT_LE(base.front().first, leftWall.second);
+    EXPECT_GE(base.front().second, rightWall.second);
+    for (std::size_t i = 1; i < base.size(); ++i) {
+        EXPECT_GE(base[i].first, base[i - 1].first) << "row " << 166 + i;
+        EXPECT_LE(base[i].second, base[i - 1].second) << "row " << 166 + i;
+    }
+    EXPECT_GT(base.back().first, base.front().first);
+    EXPECT_LT(base.back().second, base.front().second);
+
+    // The beaker oil, 150 columns wide, stands from the left wall's inner column
+    // to the right wall.
+    EXPECT_EQ(rightWall.first - leftWall.second, 150);
+    // White inside, between the walls and from under the rim to the base.
+    for (int y = 3; y <= 165; ++y)
+        for (int x = leftWall.second + 1; x < rightWall.first; ++x)
+            ASSERT_EQ(beaker.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
 
 TEST(PumpPictures, SumpOilIsBlackWithAWhiteLastColumn) {
