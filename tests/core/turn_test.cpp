@@ -135,16 +135,44 @@ struct FillCase {
 
 class TurnBeakerFigures : public ::testing::TestWithParam<FillCase> {};
 
+// "Pump oil " shows the beaker before its turn; a full beaker on view ends it.
 TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
     const FillCase c = GetParam();
     RecordedLesson lesson;
     Form1& f = lesson.form;
+    f.water.Visible = true;
     f.camthrow = c.camthrow;
     for (int turn = 0; turn < c.completeTurns; ++turn) ASSERT_TRUE(bareTurn(f)) << "turn " << turn + 1;
     lesson.passes.begin();
     EXPECT_FALSE(bareTurn(f));
     EXPECT_EQ(lesson.passes.angles().size(), static_cast<std::size_t>(c.fillingPass + 1));
     EXPECT_EQ(passAt(f.camangle), c.fillingPass);  // the angle of the last pass, no step after it
+    expectBeaker(f, 3000, c.heightWhenFull);
+}
+
+// The beaker stays hidden through the turns of "Rotate the cam": it fills in
+// the same pass, but the turn goes on, and the level stops at full.
+TEST_P(TurnBeakerFigures, AHiddenBeakerFillsInTheSamePassWithoutEndingTheTurn) {
+    const FillCase c = GetParam();
+    RecordedLesson lesson;
+    Form1& f = lesson.form;
+    ASSERT_FALSE(f.water.Visible);
+    f.camthrow = c.camthrow;
+    for (int turn = 0; turn < c.completeTurns; ++turn) ASSERT_TRUE(bareTurn(f)) << "turn " << turn + 1;
+    lesson.passes.begin();
+    EXPECT_TRUE(bareTurn(f));
+    EXPECT_EQ(lesson.passes.angles().size(), 63u);
+    EXPECT_EQ(f.camangle, 6.299999999999994);
+    const auto heights = lesson.passes.lastByPass(f.water, Property::Height);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_EQ(heights.rbegin()->first, c.fillingPass) << "no rise after the filling pass";
+    for (const auto& [pass, top] : lesson.passes.topsByPass(f.water))
+        EXPECT_GE(top, 3000.0f) << "pass " << pass << " left the top past full";
+    expectBeaker(f, 3000, c.heightWhenFull);
+
+    lesson.passes.begin();
+    EXPECT_TRUE(bareTurn(f));
+    EXPECT_EQ(lesson.passes.angles().size(), 63u);
     expectBeaker(f, 3000, c.heightWhenFull);
 }
 
@@ -156,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(EveryThrow, TurnBeakerFigures,
 
 TEST(TurnBeakerAtThrow0, NeverFills) {
     Lesson lesson;
+    lesson.form.water.Visible = true;
     lesson.form.camthrow = 0;
     for (int turn = 0; turn < 100; ++turn) ASSERT_TRUE(bareTurn(lesson.form));
     expectBeaker(lesson.form, 5380, 0);
@@ -164,6 +193,7 @@ TEST(TurnBeakerAtThrow0, NeverFills) {
 TEST(TurnFullBeaker, ATurnMakesPass0InFullAndEnds) {
     RecordedLesson lesson;
     Form1& f = lesson.form;
+    f.water.Visible = true;
     f.water.Top = 3000.0;
     f.camthrow = 500;
     lesson.passes.begin();
@@ -179,15 +209,32 @@ TEST(TurnFullBeaker, ATopAt3000OrHigherCountsAsFull) {
     for (float top : {3000.0f, 2999.0f}) {
         SCOPED_TRACE(top);
         Lesson lesson;
+        lesson.form.water.Visible = true;
         lesson.form.water.Top = top;
         EXPECT_FALSE(bareTurn(lesson.form));
         EXPECT_EQ(lesson.form.water.Top, 3000.0f);
         EXPECT_EQ(lesson.waits.waits.size(), 4u);
     }
     Lesson notFull;
+    notFull.form.water.Visible = true;
     notFull.form.water.Top = 3001.0;
     notFull.form.camthrow = 0;
     EXPECT_TRUE(bareTurn(notFull.form));
+}
+
+TEST(TurnFullBeaker, AHiddenFullBeakerMakesEveryPassAndTakesNoMoreOil) {
+    for (float top : {3000.0f, 2999.0f}) {
+        SCOPED_TRACE(top);
+        Lesson lesson;
+        Form1& f = lesson.form;
+        f.water.Top = top;
+        f.water.Height = 2382;
+        f.oillevel = 2382;
+        f.camthrow = 500;
+        EXPECT_TRUE(bareTurn(f));
+        EXPECT_EQ(lesson.waits.waits.size(), 252u);
+        expectBeaker(f, 3000, 2382);
+    }
 }
 
 TEST(TurnEmptyTheBeaker, EmptiesAFullBeakerAndTheNextTurnRisesAgain) {
