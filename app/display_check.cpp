@@ -3,15 +3,13 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <string_view>
 
 namespace velm {
 
 // Qt aborts when its X11 platform finds no display; asking the X server
 // first lets the program say so plainly instead.
-std::string missingDisplayReason() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string_view(platform) != "xcb") return {};
+std::string missingDisplayReason(const std::string& platform) {
+    if (platform != "xcb") return {};
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return "DISPLAY is not set";
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

@@ -5,7 +5,8 @@
 
 namespace velm {
 
-// Empty when Qt can open its window; otherwise why it cannot.
-std::string missingDisplayReason();
+// Empty when Qt can open its window on the given platform; otherwise why
+// it cannot.
+std::string missingDisplayReason(const std::string& platform);
 
 }  // namespace velm

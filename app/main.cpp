@@ -5,13 +5,20 @@
 #include "cue_folder.h"
 #include "display_check.h"
 #include "paced_waits.h"
+#include "platform_check.h"
 #include "qt_application.h"
 #include "qt_lesson.h"
 #include "qt_sound.h"
 #include "runtime_folder.h"
 
 int main(int argc, char** argv) {
-    if (const std::string reason = velm::missingDisplayReason(); !reason.empty()) {
+    const std::string requestedPlatforms = velm::requestedPlatforms();
+    const std::string platform = velm::installedPlatform(requestedPlatforms);
+    if (platform.empty()) {
+        std::fprintf(stderr, "velm: the window platform \"%s\" is not installed\n", requestedPlatforms.c_str());
+        return 1;
+    }
+    if (const std::string reason = velm::missingDisplayReason(platform); !reason.empty()) {
         std::fprintf(stderr, "velm: no display to open the lesson window on (%s)\n", reason.c_str());
         return 1;
     }

@@ -6,8 +6,10 @@ namespace velm {
 
 // Outside a desktop session the variable is unset; Qt then warns on the
 // terminal and the sound library keeps its runtime files under the home
-// folder. A private folder in /tmp, made as Qt itself would make it, takes
-// the session's place.
+// folder. A private folder in the temporary folder (TMPDIR, else /tmp),
+// made as Qt itself would make it, takes the session's place; when that
+// name is taken by something we may not trust, a fresh folder of the
+// program's own does, removed with all in it when the program ends.
 void provideRuntimeFolder();
 
 }  // namespace velm

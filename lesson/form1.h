@@ -58,7 +58,7 @@ public:
         std::function<void(int inner)> innerClose;  // after the waits, if any
         std::function<void()> placements;           // after the disc placement
     };
-    // Runs passes 0 to 62; false when a full beaker ended the turn early.
+    // Runs passes 0 to 62; false when a full beaker on view ended the turn early.
     bool turn(const TurnSteps& steps);
 
     // The cam geometry.
@@ -75,7 +75,7 @@ public:
     // The beaker.
     void springStretch();
     void oilRise();
-    bool fullBeaker();
+    bool fullBeaker();  // true when the beaker is full and on view
     void emptyTheBeaker();
 
     // Sound cues.

@@ -35,17 +35,18 @@ bool Form1::turn(const TurnSteps& steps) {
 void Form1::springStretch() { Picture20.Height = follower.Top - Picture20.Top; }
 
 void Form1::oilRise() {
+    if (water.Top <= kFullTop) return;  // a hidden beaker turned on past full takes no more
     if (windows::riseWindow(camangle)) water.Top = water.Top - camthrow / 100.0;
     if (windows::riseWindow(camangle)) oillevel = oillevel + camthrow / 100.0;
     if (windows::riseWindow(camangle)) water.Height = oillevel;
 }
 
+// Only a beaker on view stops the cam: the level of a hidden one is never
+// seen, and "Rotate the cam" must always turn.
 bool Form1::fullBeaker() {
-    if (water.Top <= kFullTop) {
-        water.Top = kFullTop;
-        return true;
-    }
-    return false;
+    if (water.Top > kFullTop) return false;
+    water.Top = kFullTop;
+    return water.Visible;
 }
 
 void Form1::emptyTheBeaker() {

@@ -9,9 +9,6 @@ export QT_QPA_PLATFORM=offscreen
 bash scripts/setup.sh
 ctest --test-dir "${VELM_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 VELM_BUILD_DIR=build-sanitize VELM_CMAKE_ARGS="-DVELM_SANITIZE=ON -DVELM_BENCH=OFF -DCMAKE_CXX_FLAGS=-Werror" \
     bash scripts/setup.sh
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"

@@ -2,6 +2,7 @@
 // what no later step shows before setting it again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -73,14 +74,46 @@ const std::set<NamedProperty> kKeptByRestart{
     {"Instructions2", Property::Text},
 };
 
+struct RestartCase {
+    std::string name;
+    std::function<void(Form1&)> bringTo;  // the clicks before Restart
+};
+
+// Every step of the lesson, then points between steps where a part stands
+// where no step leaves it.
+std::vector<RestartCase> restartCases() {
+    std::vector<RestartCase> cases{{"right after the start", [](Form1&) {}}};
+    for (std::size_t steps = 1; steps <= kLessonClicks.size(); ++steps)
+        cases.push_back({"after " + std::string(kLessonClicks[steps - 1].name),
+                         [steps](Form1& f) { clickFirst(f, steps); }});
+    cases.push_back({"with the follower pushed up", [](Form1& f) {
+                         clickThrough(f, Step::ViewFollower);
+                         f.Command3_Click();
+                         EXPECT_TRUE(f.reset.Visible);
+                         EXPECT_NEAR(f.follower.Top, 456.92, 0.005) << "left where the disc pushed it";
+                     }});
+    cases.push_back({"after a full beaker", [](Form1& f) {
+                         clickThrough(f, Step::AddValves);
+                         for (int click = 0; click < 16; ++click) f.Command1_Click();
+                         EXPECT_EQ(f.water.Top, 3000.0f);
+                         EXPECT_EQ(f.water.Height, 2380.0f);
+                     }});
+    cases.push_back({"at throw 0", [](Form1& f) {
+                         clickThrough(f, Step::FrontView);
+                         setThrowByArrows(f, 0);
+                         f.Command3_Click();
+                         EXPECT_EQ(f.camthrow, 0);
+                     }});
+    return cases;
+}
+
 TEST(Restart, AfterEveryStepLeavesTheStartStateButForWhatItKeeps) {
-    for (std::size_t steps = 0; steps <= kLessonClicks.size(); ++steps) {
-        SCOPED_TRACE(steps == 0 ? std::string("right after the start")
-                                : "after " + std::string(kLessonClicks[steps - 1].name));
+    for (const RestartCase& c : restartCases()) {
+        SCOPED_TRACE(c.name);
         RecordedLesson lesson;
         Form1& f = lesson.form;
         const LessonState start = stateOf(f);
-        clickFirst(f, steps);
+        c.bringTo(f);
         f.Instructions1.Text = "typed by the pupil";
         f.Instructions2.Text = "typed as well";
         const LessonState before = stateOf(f);

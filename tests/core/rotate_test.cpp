@@ -292,38 +292,71 @@ TEST(RotateReveals, FirstTurnRevealsNothing) {
         EXPECT_FALSE(button->Visible);
 }
 
-TEST(RotateReveals, ATurnEndedByAFullBeakerStillReveals) {
+// The beaker is hidden while "Rotate the cam" is on view: full, it neither
+// stops the turn nor the reveals.
+TEST(RotateReveals, AHiddenFullBeakerTurnsInFullAndReveals) {
     RecordedLesson lesson;
     Form1& f = lesson.form;
     f.Picture7.Visible = true;  // oil in the pump: the beaker is not emptied
     f.water.Top = 3000.0;
+    f.water.Height = 2380.0;
+    f.oillevel = 2380;
     f.camthrow = 500;
     f.Text7.Visible = true;
     f.Command3_Click();
-    EXPECT_EQ(lesson.recorder.waits.size(), 4u);  // pass 0 only
+    EXPECT_EQ(lesson.recorder.waits.size(), 252u);
+    EXPECT_EQ(f.camangle, 6.299999999999994);
+    EXPECT_EQ(f.water.Top, 3000.0f);
+    EXPECT_EQ(f.water.Height, 2380.0f);
+    EXPECT_EQ(f.oillevel, 2380.0);
     EXPECT_TRUE(f.camfollower.Visible);
     EXPECT_TRUE(f.valves.Visible);
 }
 
 // In the lesson the oil goes in after a turn at 500 has raised the hidden
-// beaker once; the fifteenth turn after it fills the beaker at pass 42.
-TEST(RotateReveals, TurnsWithTheOilInFillTheBeakerAndStillShowTheValvesButton) {
+// beaker once; the fifteenth turn after it fills the beaker at pass 42 and
+// turns on to its end, and so does every turn after it.
+TEST(RotateReveals, TurnsWithTheOilInFillTheHiddenBeakerAndStillTurnInFull) {
     RecordedLesson lesson;
     Form1& f = lesson.form;
     clickThrough(f, Step::AddOil);
     ASSERT_EQ(f.water.Top, 5225.0f);
-    for (int turn = 1; turn <= 14; ++turn) {
+    for (int turn = 1; turn <= 15; ++turn) {
         lesson.rotate();
         ASSERT_EQ(lesson.recorder.angles().size(), 63u) << "turn " << turn;
+        ASSERT_TRUE(f.valves.Visible) << "turn " << turn;
     }
-    lesson.rotate();
-    EXPECT_EQ(lesson.recorder.angles().size(), 43u);
+    EXPECT_EQ(lesson.recorder.topsByPass(f.water).at(42), 3000.0f);
     EXPECT_EQ(f.water.Top, 3000.0f);
-    EXPECT_TRUE(f.valves.Visible);
-    f.valves.Visible = false;
-    lesson.rotate();
-    EXPECT_EQ(lesson.recorder.angles().size(), 1u);
-    EXPECT_TRUE(f.valves.Visible);
+    EXPECT_EQ(f.water.Height, 2380.0f);
+    for (int turn = 16; turn <= 20; ++turn) {
+        f.valves.Visible = false;
+        lesson.rotate();
+        ASSERT_EQ(lesson.recorder.angles().size(), 63u) << "turn " << turn;
+        EXPECT_EQ(lesson.recorder.waits.size(), 252u);
+        EXPECT_EQ(lesson.recorder.topsByPass(f.cam1).size(), 63u) << "the disc goes all the way round";
+        EXPECT_TRUE(f.valves.Visible);
+        EXPECT_EQ(f.water.Top, 3000.0f);
+        EXPECT_EQ(f.water.Height, 2380.0f);
+        EXPECT_EQ(f.oillevel, 2380.0);
+    }
+    EXPECT_FALSE(f.water.Visible);
+}
+
+// However full the hidden beaker, the first "Pump oil " starts from empty and
+// a full beaker on view still stops pumping as it always did.
+TEST(RotateReveals, PumpingAfterAHiddenFullBeakerStartsFromEmpty) {
+    RecordedLesson lesson;
+    Form1& f = lesson.form;
+    clickThrough(f, Step::AddOil);
+    for (int turn = 1; turn <= 20; ++turn) f.Command3_Click();
+    ASSERT_EQ(f.water.Top, 3000.0f);
+    f.valves_Click();
+    lesson.recorder.clear();
+    f.Command1_Click();
+    EXPECT_EQ(lesson.recorder.waits.size(), 63u * 4 + 16 * 4);
+    EXPECT_EQ(f.water.Top, 5225.0f);
+    EXPECT_EQ(f.water.Height, 155.0f);
 }
 
 }  // namespace

@@ -129,10 +129,12 @@ TEST(TurnOilRise, OneTurnFromEmptyRaisesTheOilBy31RisesOfAHundredthOfTheThrow) {
 
 class TurnBeakerFigures : public ::testing::TestWithParam<BeakerFigures> {};
 
+// "Pump oil " shows the beaker before its turn; a full beaker on view ends it.
 TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
     const BeakerFigures c = GetParam();
     RecordedLesson lesson;
     Form1& f = lesson.form;
+    f.water.Visible = true;
     f.camthrow = c.camthrow;
     for (int turn = 0; turn < c.completeTurns; ++turn) ASSERT_TRUE(bareTurn(f)) << "turn " << turn + 1;
     lesson.recorder.clear();
@@ -142,11 +144,38 @@ TEST_P(TurnBeakerFigures, FillInTheirTurnAndPass) {
     expectBeaker(f, 3000, c.heightWhenFull);
 }
 
+// The beaker stays hidden through the turns of "Rotate the cam": it fills in
+// the same pass, but the turn goes on, and the level stops at full.
+TEST_P(TurnBeakerFigures, AHiddenBeakerFillsInTheSamePassWithoutEndingTheTurn) {
+    const BeakerFigures c = GetParam();
+    RecordedLesson lesson;
+    Form1& f = lesson.form;
+    ASSERT_FALSE(f.water.Visible);
+    f.camthrow = c.camthrow;
+    for (int turn = 0; turn < c.completeTurns; ++turn) ASSERT_TRUE(bareTurn(f)) << "turn " << turn + 1;
+    lesson.recorder.clear();
+    EXPECT_TRUE(bareTurn(f));
+    EXPECT_EQ(lesson.recorder.angles().size(), 63u);
+    EXPECT_EQ(f.camangle, 6.299999999999994);
+    const auto heights = lesson.recorder.lastByPass(f.water, Property::Height);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_EQ(heights.rbegin()->first, c.fillingPass) << "no rise after the filling pass";
+    for (const auto& [pass, top] : lesson.recorder.topsByPass(f.water))
+        EXPECT_GE(top, 3000.0f) << "pass " << pass << " left the top past full";
+    expectBeaker(f, 3000, c.heightWhenFull);
+
+    lesson.recorder.clear();
+    EXPECT_TRUE(bareTurn(f));
+    EXPECT_EQ(lesson.recorder.angles().size(), 63u);
+    expectBeaker(f, 3000, c.heightWhenFull);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryThrow, TurnBeakerFigures, ::testing::ValuesIn(kBeakerFigures),
                          [](const auto& info) { return "throw" + std::to_string(info.param.camthrow); });
 
 TEST(TurnBeakerAtThrow0, NeverFills) {
     RecordedLesson lesson;
+    lesson.form.water.Visible = true;
     lesson.form.camthrow = 0;
     for (int turn = 0; turn < 100; ++turn) ASSERT_TRUE(bareTurn(lesson.form));
     expectBeaker(lesson.form, 5380, 0);
@@ -155,6 +184,7 @@ TEST(TurnBeakerAtThrow0, NeverFills) {
 TEST(TurnFullBeaker, ATurnMakesPass0InFullAndEnds) {
     RecordedLesson lesson;
     Form1& f = lesson.form;
+    f.water.Visible = true;
     f.water.Top = 3000.0;
     f.camthrow = 500;
     lesson.recorder.clear();
@@ -170,15 +200,32 @@ TEST(TurnFullBeaker, ATopAt3000OrHigherCountsAsFull) {
     for (float top : {3000.0f, 2999.0f}) {
         SCOPED_TRACE(top);
         RecordedLesson lesson;
+        lesson.form.water.Visible = true;
         lesson.form.water.Top = top;
         EXPECT_FALSE(bareTurn(lesson.form));
         EXPECT_EQ(lesson.form.water.Top, 3000.0f);
         EXPECT_EQ(lesson.recorder.waits.size(), 4u);
     }
     RecordedLesson notFull;
+    notFull.form.water.Visible = true;
     notFull.form.water.Top = 3001.0;
     notFull.form.camthrow = 0;
     EXPECT_TRUE(bareTurn(notFull.form));
+}
+
+TEST(TurnFullBeaker, AHiddenFullBeakerMakesEveryPassAndTakesNoMoreOil) {
+    for (float top : {3000.0f, 2999.0f}) {
+        SCOPED_TRACE(top);
+        RecordedLesson lesson;
+        Form1& f = lesson.form;
+        f.water.Top = top;
+        f.water.Height = 2382;
+        f.oillevel = 2382;
+        f.camthrow = 500;
+        EXPECT_TRUE(bareTurn(f));
+        EXPECT_EQ(lesson.recorder.waits.size(), 252u);
+        expectBeaker(f, 3000, 2382);
+    }
 }
 
 TEST(TurnEmptyTheBeaker, EmptiesAFullBeakerAndTheNextTurnRisesAgain) {

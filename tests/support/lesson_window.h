@@ -8,7 +8,13 @@
 #include <QRect>
 #include <string_view>
 
+// What the widget tests drive and read the window with: Qt's application
+// and test events, and the parts table's names.
+#include <QApplication>
+#include <QTest>
+
 #include "lesson_recorder.h"
+#include "parts/part_table.h"
 #include "qt_lesson.h"
 
 namespace velm::testing {

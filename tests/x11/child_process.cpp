@@ -26,6 +26,8 @@ ChildEnd endOf(int waitStatus) {
     return {false, 0, WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0};
 }
 
+std::string nameOf(const std::string& variable) { return variable.substr(0, variable.find('=')); }
+
 }  // namespace
 
 ChildProcess::ChildProcess(const ChildSpec& spec) {
@@ -79,10 +81,14 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& name
     std::vector<std::string> result;
     for (char** entry = environ; *entry; ++entry) {
         const std::string variable(*entry);
-        const std::string name = variable.substr(0, variable.find('='));
-        if (std::find(names.begin(), names.end(), name) == names.end()) result.push_back(variable);
+        if (std::find(names.begin(), names.end(), nameOf(variable)) == names.end()) result.push_back(variable);
     }
     return result;
+}
+
+void setVariable(std::vector<std::string>& environment, const std::string& assignment) {
+    std::erase_if(environment, [&](const std::string& variable) { return nameOf(variable) == nameOf(assignment); });
+    environment.push_back(assignment);
 }
 
 }  // namespace velm::x11

@@ -46,4 +46,7 @@ private:
 // Our own environment without the named variables.
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names);
 
+// Sets NAME=value in the environment, in place of any value it had.
+void setVariable(std::vector<std::string>& environment, const std::string& assignment);
+
 }  // namespace velm::x11

@@ -49,8 +49,9 @@ void LessonOnX::SetUp() {
         runtimeFolder = runtime_->path().string();
     }
     x_ = std::make_unique<XClient>(server_->display());
-    lesson_ = std::make_unique<ChildProcess>(ChildSpec{
-        VELM_BINARY, {}, lessonEnvironment(server_->display(), home_->path(), runtimeFolder), work_->path(), ""});
+    std::vector<std::string> environment = lessonEnvironment(server_->display(), home_->path(), runtimeFolder);
+    for (const std::string& variable : extraEnvironment_) setVariable(environment, variable);
+    lesson_ = std::make_unique<ChildProcess>(ChildSpec{VELM_BINARY, {}, environment, work_->path(), stderrPath_});
 
     ASSERT_TRUE(waitUntil([&] {
         if (const auto window = x_->findWindow(kTitle)) window_ = *window;

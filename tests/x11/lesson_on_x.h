@@ -44,6 +44,9 @@ protected:
     // A desktop session gives every program a runtime folder of its own; a
     // fixture that clears this runs the program without one.
     bool giveRuntimeFolder_ = true;
+    // NAME=value variables the program is given beyond lessonEnvironment's.
+    std::vector<std::string> extraEnvironment_;
+    std::string stderrPath_;  // empty: the program shares our stderr
 
     void click(const TwipsRect& part);
     Pixels screen();
