@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "beaker_figures.h"
+#include "placements.h"
 #include "pumping_lesson.h"
 
 namespace velm::testing {
@@ -117,10 +118,7 @@ TEST_F(FullBeaker, APumpClickMakesPassZeroOnlyWithNoCueAndNoText8) {
     // the parts placed for angle 0, no rise.
     EXPECT_EQ(f.Picture20.Height, followerTopBefore - 120.0f);
     EXPECT_EQ(f.camangle, 0.0);
-    EXPECT_EQ(f.cam1.Left, 4325.0f);
-    EXPECT_EQ(f.cam1.Top, 2895.0f);
-    EXPECT_EQ(f.follower.Top, 955.0f);
-    EXPECT_EQ(f.pip.Left, 5127.5f);
+    expectPlaced(f, kTurnAt500Angle0);
     EXPECT_EQ(f.water.Top, 3000.0f);
     EXPECT_EQ(f.water.Height, 2380.0f);
     EXPECT_EQ(f.oillevel, 2380.0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lesson_steps.h"
-#include "parts/part_table.h"
+#include "placements.h"
 #include "recorded_lesson.h"
 
 namespace velm::testing {
@@ -27,12 +27,7 @@ TEST(StartState, LoadGivesTheStartValuesAndOneClickCue) {
 TEST(StartState, PartsStandAtTheirStartPlaces) {
     RecordedLesson lesson;
     Form1& f = lesson.form;
-    EXPECT_EQ(f.cam1.Left, 3925.0f);
-    EXPECT_EQ(f.cam1.Top, 2895.0f);
-    EXPECT_EQ(f.pip.Left, 4727.5f);
-    EXPECT_EQ(f.pip.Top, 3660.0f);
-    EXPECT_EQ(f.follower.Left, 3480.0f);
-    EXPECT_EQ(f.follower.Top, 960.0f);
+    expectPlaced(f, kStartUp);
     EXPECT_EQ(f.water.Height, 0.0f);
     EXPECT_EQ(f.water.Top, 5380.0f);
     EXPECT_EQ(f.Text2.Text.get(), "100");
