@@ -37,7 +37,7 @@ public:
         double angle;
     };
     struct Write {
-        int pass;  // kBeforeTurn before the first turn since clear()
+        int pass;  // the pass it was made in; kBeforeTurn before the first turn since clear()
         const Part* part;
         Property property;
         float twips;   // the value written, for Left, Top, Width and Height
