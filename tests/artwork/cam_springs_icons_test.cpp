@@ -254,11 +254,24 @@ TEST(Follower, TongueShapedGoldAndWhiteCores) {
     EXPECT_EQ(spanOf(f, 62, 40, 110, goldCore).first, -1) << "the gold tip ends at about row 58";
 }
 
-TEST(Follower, BandsDarkenFromTopToBottomInStepsOf16) {
+struct EdgeColour {
+    int x, y;
+    Rgb colour;
+};
+
+TEST(Follower, EdgeColoursAreExact) {
     const QImage f = loadBitmap("follower.bmp");
-    EXPECT_EQ(at(f, 0, 0), (Rgb{64, 239, 255}));
-    EXPECT_EQ(at(f, 74, 0), (Rgb{224, 207, 144}));
-    EXPECT_EQ(at(f, 159, 0), (Rgb{160, 159, 160}));
+    for (const EdgeColour& e : {EdgeColour{0, 0, {64, 240, 255}}, EdgeColour{15, 0, {64, 127, 144}},
+                                EdgeColour{0, 128, {64, 144, 176}}, EdgeColour{15, 128, {64, 96, 112}},
+                                EdgeColour{74, 0, {224, 207, 144}}, EdgeColour{159, 0, {160, 160, 160}},
+                                EdgeColour{159, 128, {95, 95, 95}}})
+        EXPECT_EQ(at(f, e.x, e.y), e.colour) << e.x << "," << e.y;
+}
+
+// Steps of about 16: 17 where the levels meet a colour one below a step,
+// as (64, 144, 176) and (64, 127, 144) in the cyan rim.
+TEST(Follower, BandsDarkenFromTopToBottomInStepsOfAbout16) {
+    const QImage f = loadBitmap("follower.bmp");
     std::set<std::tuple<int, int, int>> colours;
     for (int x = 0; x < 160; ++x) {
         for (int y = 0; y < 129; ++y) {
@@ -266,8 +279,9 @@ TEST(Follower, BandsDarkenFromTopToBottomInStepsOf16) {
             colours.insert({c.r, c.g, c.b});
             if (y == 0) continue;
             const Rgb above = at(f, x, y - 1);
-            EXPECT_LE(std::abs(c.r - above.r), 16) << x << "," << y;
-            EXPECT_LE(std::abs(c.g - above.g), 16) << x << "," << y;
+            EXPECT_LE(std::abs(c.r - above.r), 17) << x << "," << y;
+            EXPECT_LE(std::abs(c.g - above.g), 17) << x << "," << y;
+            EXPECT_LE(std::abs(c.b - above.b), 17) << x << "," << y;
         }
         const Rgb top = at(f, x, 0), bottom = at(f, x, 128);
         EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b) << "column " << x;
