@@ -23,6 +23,16 @@ QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* 
     return nullptr;
 }
 
+// A widget just shown asks to be painted only through the event loop, and a
+// repaint of the window leaves out the opaque widgets in it (a text box's
+// editor, the label), taking them to ask for their own paint. Asking for
+// it at once for the part and everything in it lets the window's repaint
+// draw them whole.
+void askForPaint(QWidget* widget) {
+    widget->update();
+    for (QWidget* inside : widget->findChildren<QWidget*>()) inside->update();
+}
+
 }  // namespace
 
 QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
@@ -130,10 +140,12 @@ void QtWindow::partChanged(const Part& part, Property property) {
             if (widget->isVisibleTo(widget->parentWidget()) == part.Visible.get()) return;
             widget->setVisible(part.Visible);
             if (!onScreen(widget)) return;
+            askForPaint(widget);
             break;
         case Property::Text:
             if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) box->setText(part.Text);
             if (!widget->isVisibleTo(this) || !onScreen(widget)) return;
+            askForPaint(widget);
             break;
     }
     repaint(before.united(areaOnWindow(part.slot())));
