@@ -11,7 +11,9 @@
 namespace velm {
 namespace {
 
-int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+// The nearest pixel edge, halves upward, so that an edge and an edge a
+// whole number of pixels away always round alike.
+int toPixelEdge(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5)); }
 
 QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent) {
     switch (spec.kind) {
@@ -109,8 +111,13 @@ QWidget* QtWindow::insideOf(int containerSlot) {
     return inside;
 }
 
+// Each edge goes to its nearest pixel, not the size: a part that keeps an
+// edge while it grows (the beaker's oil keeps its bottom) keeps it on one
+// row of pixels.
 QRect QtWindow::geometryFor(const Part& part) const {
-    return QRect(toPixels(part.Left), toPixels(part.Top), toPixels(part.Width), toPixels(part.Height));
+    const double left = part.Left, top = part.Top;
+    return QRect(QPoint(toPixelEdge(left), toPixelEdge(top)),
+                 QPoint(toPixelEdge(left + part.Width) - 1, toPixelEdge(top + part.Height) - 1));
 }
 
 QRect QtWindow::areaOnWindow(int slot) const {
