@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include "parts/part_table.h"
@@ -32,6 +34,15 @@ struct LessonWindow {
         return window.areaOnWindow(partSlot(name, index));
     }
     QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Lets the event loop deliver what has been posted, paints included,
+    // those that the delivered events post in turn as well.
+    void runEventLoop() { QTest::qWait(20); }
+    // What the screen shows now, as the last repaint left it: read without
+    // running the event loop or painting anything afresh.
+    QImage screen() {
+        return window.windowHandle()->screen()->grabWindow(window.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
 
     // A click of the mouse where the part stands on the window, delivered to
     // whatever widget is frontmost there.
