@@ -1,5 +1,6 @@
 // The lesson's window: its parts, the state its handlers share, and the
-// handlers themselves, one per event of one part.
+// handlers themselves, one per event of one part. This header is the map of
+// the lesson: each handler says which button or part it answers.
 #pragma once
 
 #include <cstdint>
@@ -27,30 +28,33 @@ public:
     std::string soundfile;
     std::int16_t soundflags = 0;
 
-    // The window's one public method.
+    // What the start-up and the toolkit call.
+    void Form_Load();  // the window is made: the start state
+    bool handlesClick(int slot) const override;
+    void click(int slot) override;  // runs the clicked part's handler
+
+    // The handlers, one per button or part that takes a click.
+    void Command3_Click();     // "Rotate the cam"
+    void side_Click();         // "Front View"
+    void Picture1_Click();     // the up arrow: a larger throw
+    void Picture2_Click();     // the down arrow: a smaller throw
+    void camfollower_Click();  // "View cam follower"
+    void reset_Click();        // "Reset follower"
+    void spring_Click();       // "Click to add a return spring"
+    void pumpbody_Click();     // "Add pump body"
+    void fluid_Click();        // "Add oil to be pumped"
+    void valves_Click();       // "Add non return valves"
+    void Command1_Click();     // "Pump oil "
+    void Command2_Click();     // "Empty beaker "
+    void Command4_Click();     // "Add sump oil"
+    void Command5_Click();     // "Restart Demonstration"
+
+    // The form's own method, which "Rotate the cam" calls: the next text and
+    // button of the opening stage.
     void stages();
 
-    // Event handlers.
-    void Form_Load();
-    void Command3_Click();
-    void side_Click();
-    void Picture1_Click();
-    void Picture2_Click();
-    void camfollower_Click();
-    void reset_Click();
-    void spring_Click();
-    void pumpbody_Click();
-    void fluid_Click();
-    void valves_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command4_Click();
-    void Command5_Click();
-
-    // The toolkit delivers clicks here.
-    bool handlesClick(int slot) const override;
-    void click(int slot) override;
-
+    // The lesson's operations that the tests drive directly, since their
+    // worked values are checked there.
     // What one animation brings to the shared turn of the cam.
     struct TurnSteps {
         int slowQuarterExtraWait = 0;               // counts before each inner pass's wait
@@ -60,31 +64,32 @@ public:
     };
     // Runs passes 0 to 62; false when a full beaker on view ended the turn early.
     bool turn(const TurnSteps& steps);
-
-    // The cam geometry.
-    struct Centre {
-        float x, y;
-    };
-    Centre camCentre() const;
+    // The cam geometry: the disc, the follower (d twips off the disc's box)
+    // and the marker, placed from the throw and the angle.
     void discPlacement();
     void followerPlacement(int d);
     void followerTop(int d);
     void markerPlacement();
-    void throwDisplay();
+    void emptyTheBeaker();
 
-    // The beaker.
+private:
+    struct Centre {
+        float x, y;
+    };
+    Centre camCentre() const;
+    void throwDisplay();
+    void throwArrow(bool canStep, int step);
+    void frontViewMarks();
+
+    // The beaker, pass by pass.
     void springStretch();
     void oilRise();
     bool fullBeaker();  // true when the beaker is full and on view
-    void emptyTheBeaker();
 
     // Sound cues.
     void selectCue(Cue cue);
     void playSelectedCue();
     void soundCue(Cue cue);
-
-private:
-    void frontViewMarks();
 
     SoundRoutine& sound_;
     CountWaits& waits_;

@@ -19,23 +19,19 @@ void Form1::side_Click() {
     Text2.Visible = true;
 }
 
-namespace {
-
 // Both arrows: the throw within its bounds, then the cam back at angle 0.
-void throwArrow(Form1& form, bool canStep, int step) {
-    form.soundCue(Cue::Click);
-    if (canStep) form.camthrow = static_cast<std::int16_t>(form.camthrow + step);
-    form.throwDisplay();
-    form.camangle = 0;
-    form.discPlacement();
-    form.followerPlacement(0);
-    form.markerPlacement();
+void Form1::throwArrow(bool canStep, int step) {
+    soundCue(Cue::Click);
+    if (canStep) camthrow = static_cast<std::int16_t>(camthrow + step);
+    throwDisplay();
+    camangle = 0;
+    discPlacement();
+    followerPlacement(0);
+    markerPlacement();
 }
 
-}  // namespace
+void Form1::Picture1_Click() { throwArrow(camthrow <= 400, +100); }
 
-void Form1::Picture1_Click() { throwArrow(*this, camthrow <= 400, +100); }
-
-void Form1::Picture2_Click() { throwArrow(*this, camthrow >= 100, -100); }
+void Form1::Picture2_Click() { throwArrow(camthrow >= 100, -100); }
 
 }  // namespace velm

@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-build=${VELM_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
 echo "cores: $(nproc)"
-"$build/bench/velm_turn_bench" "$@"
-for i in 1 2 3; do "$build/bench/velm_startup_bench"; done
+"build/bench/velm_turn_bench" "$@"
+for i in 1 2 3; do "build/bench/velm_startup_bench"; done

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-exec "${VELM_BUILD_DIR:-build}/app/velm"
+exec build/app/velm

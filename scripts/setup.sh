@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the lesson needs to build, run and test, and
-# configures and builds it in build/. Installs nothing that is already there.
+# configures and builds it with a preset of CMakePresets.json: "default"
+# (build/) unless another is named. Installs nothing that is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,6 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build=${VELM_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELM_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j"$(nproc)"
+preset=${1:-default}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

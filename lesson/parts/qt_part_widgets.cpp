@@ -156,7 +156,10 @@ CaptionButton::CaptionButton(const PartSpec& spec, int slot, ClickSink& clicks, 
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption_.simplified());
-    if (spec.back) setColours(this, QPalette::Button, QPalette::ButtonText, spec);
+    if (spec.back) {
+        setColours(this, QPalette::Button, QPalette::ButtonText, spec);
+        face_ = toQColor(backColour(spec));
+    }
     connect(this, &QPushButton::clicked, this, [slot, &clicks] {
         if (clicks.handlesClick(slot)) clicks.click(slot);
     });
@@ -168,6 +171,9 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
+    // The style shades the face; inside its outline and bevel line, two
+    // pixels, the face is the part's colour.
+    if (face_) painter.fillRect(rect().adjusted(2, 2, -2, -2), *face_);
     painter.setPen(palette().color(QPalette::ButtonText));
     const int shift = isDown() ? 1 : 0;
     painter.drawText(rect().adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 #include "part_table.h"
 #include "toolkit.h"
@@ -65,6 +66,8 @@ private:
 };
 
 // A push button whose caption wraps at blanks, keeping its runs of blanks.
+// A button with a back colour of its own shows it flat over its face,
+// within the style's frame.
 class CaptionButton final : public QPushButton {
 public:
     CaptionButton(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent);
@@ -74,6 +77,7 @@ protected:
 
 private:
     QString caption_;
+    std::optional<QColor> face_;
 };
 
 QWidget* makeLabel(const PartSpec& spec, QWidget* parent);

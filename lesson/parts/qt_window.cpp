@@ -11,7 +11,9 @@
 namespace velm {
 namespace {
 
-int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+// The nearest pixel edge, halves upward, so that an edge and an edge a
+// whole number of pixels away always round alike.
+int toPixelEdge(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5)); }
 
 QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent) {
     switch (spec.kind) {
@@ -21,6 +23,16 @@ QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* 
         case Kind::Label: return makeLabel(spec, parent);
     }
     return nullptr;
+}
+
+// A widget just shown asks to be painted only through the event loop, and a
+// repaint of the window leaves out the opaque widgets in it (a text box's
+// editor, the label), taking them to ask for their own paint. Asking for
+// it at once for the part and everything in it lets the window's repaint
+// draw them whole.
+void askForPaint(QWidget* widget) {
+    widget->update();
+    for (QWidget* inside : widget->findChildren<QWidget*>()) inside->update();
 }
 
 }  // namespace
@@ -99,8 +111,13 @@ QWidget* QtWindow::insideOf(int containerSlot) {
     return inside;
 }
 
+// Each edge goes to its nearest pixel, not the size: a part that keeps an
+// edge while it grows (the beaker's oil keeps its bottom) keeps it on one
+// row of pixels.
 QRect QtWindow::geometryFor(const Part& part) const {
-    return QRect(toPixels(part.Left), toPixels(part.Top), toPixels(part.Width), toPixels(part.Height));
+    const double left = part.Left, top = part.Top;
+    return QRect(QPoint(toPixelEdge(left), toPixelEdge(top)),
+                 QPoint(toPixelEdge(left + part.Width) - 1, toPixelEdge(top + part.Height) - 1));
 }
 
 QRect QtWindow::areaOnWindow(int slot) const {
@@ -130,10 +147,12 @@ void QtWindow::partChanged(const Part& part, Property property) {
             if (widget->isVisibleTo(widget->parentWidget()) == part.Visible.get()) return;
             widget->setVisible(part.Visible);
             if (!onScreen(widget)) return;
+            askForPaint(widget);
             break;
         case Property::Text:
             if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) box->setText(part.Text);
             if (!widget->isVisibleTo(this) || !onScreen(widget)) return;
+            askForPaint(widget);
             break;
     }
     repaint(before.united(areaOnWindow(part.slot())));

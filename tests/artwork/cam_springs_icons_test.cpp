@@ -2,6 +2,7 @@
 // follower, read from the committed files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -18,6 +19,7 @@ struct Spring {
     const char* file;
     int barRows;
     std::vector<int> leftTouch;
+    bool thinFirstTurn;
 };
 
 const std::vector<int> kLongTouch{10, 27, 44, 61, 79, 96, 112, 129};
@@ -57,10 +59,62 @@ TEST_P(SpringTest, EachRowIsOneOrTwoRunsThatTurnInTwoOrThreeRowsAtTheLeftEdge) {
     }
 }
 
+struct BlackRun {
+    int left, length;
+};
+
+// A stroke down to the left ends at its touch row and runs up from there for
+// as long as each run lies right of the one below it; the stroke back fills
+// the rows up to the next one.
+TEST_P(SpringTest, StrokesAreRunsOfTheirStatedLengths) {
+    const Spring& p = GetParam();
+    std::vector<BlackRun> runs(spring.height(), BlackRun{-1, 0});
+    for (int y = p.barRows; y < spring.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < spring.width(); ++x) {
+            if (!black(x, y)) continue;
+            if (x == 0 || !black(x - 1, y)) ++count, runs[y].left = x;
+            ++runs[y].length;
+        }
+        ASSERT_LE(count, 1) << "row " << y;
+    }
+    std::vector<int> firstLeftwardRow;
+    for (int touch : p.leftTouch) {
+        int y = touch;
+        while (runs[y - 1].length > 0 && runs[y - 1].left > runs[y].left) --y;
+        firstLeftwardRow.push_back(y);
+    }
+    for (std::size_t turn = 0; turn < p.leftTouch.size(); ++turn) {
+        const int touch = p.leftTouch[turn];
+        const int end = turn + 1 < p.leftTouch.size() ? firstLeftwardRow[turn + 1] - 1 : spring.height() - 1;
+        const BlackRun first = runs[firstLeftwardRow[turn]];
+        EXPECT_EQ(first.left + first.length, 82) << "turn " << turn << " leaves the right edge";
+        if (p.thinFirstTurn && turn == 0) {
+            const auto lengths = [&](int from, int to) {
+                std::vector<int> out;
+                for (int y = from; y <= to; ++y) out.push_back(runs[y].length);
+                return std::ranges::minmax(out);
+            };
+            const auto leftward = lengths(firstLeftwardRow[turn], touch), back = lengths(touch + 1, end);
+            EXPECT_EQ(std::pair(leftward.min, leftward.max), std::pair(10, 17));
+            EXPECT_EQ(std::pair(back.min, back.max), std::pair(16, 24));
+            continue;
+        }
+        for (int y = firstLeftwardRow[turn]; y <= touch; ++y)
+            EXPECT_TRUE(runs[y].length == 18 || runs[y].length == 19) << "row " << y << ": " << runs[y].length;
+        for (int y = touch + 1; y <= end; ++y) {
+            const bool leavingTheEdge = runs[y].left == 0;
+            EXPECT_GE(runs[y].length, 25) << "row " << y;
+            EXPECT_LE(runs[y].length, leavingTheEdge ? 30 : 26) << "row " << y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FourSprings, SpringTest,
-                         ::testing::Values(Spring{"Picture29.bmp", 2, kLongTouch}, Spring{"Picture30.bmp", 1, kShortTouch},
-                                           Spring{"Picture20.bmp", 2, kLongTouch},
-                                           Spring{"Picture22.bmp", 1, kShortTouch}));
+                         ::testing::Values(Spring{"Picture29.bmp", 2, kLongTouch, true},
+                                           Spring{"Picture30.bmp", 1, kShortTouch, false},
+                                           Spring{"Picture20.bmp", 2, kLongTouch, false},
+                                           Spring{"Picture22.bmp", 1, kShortTouch, false}));
 
 int blackDifference(const QImage& plain, const QImage& oil, int fromRow, int toRow, int* elsewhere) {
     int more = 0;
@@ -254,11 +308,24 @@ TEST(Follower, TongueShapedGoldAndWhiteCores) {
     EXPECT_EQ(spanOf(f, 62, 40, 110, goldCore).first, -1) << "the gold tip ends at about row 58";
 }
 
-TEST(Follower, BandsDarkenFromTopToBottomInStepsOf16) {
+struct EdgeColour {
+    int x, y;
+    Rgb colour;
+};
+
+TEST(Follower, EdgeColoursAreExact) {
     const QImage f = loadBitmap("follower.bmp");
-    EXPECT_EQ(at(f, 0, 0), (Rgb{64, 239, 255}));
-    EXPECT_EQ(at(f, 74, 0), (Rgb{224, 207, 144}));
-    EXPECT_EQ(at(f, 159, 0), (Rgb{160, 159, 160}));
+    for (const EdgeColour& e : {EdgeColour{0, 0, {64, 240, 255}}, EdgeColour{15, 0, {64, 127, 144}},
+                                EdgeColour{0, 128, {64, 144, 176}}, EdgeColour{15, 128, {64, 96, 112}},
+                                EdgeColour{74, 0, {224, 207, 144}}, EdgeColour{159, 0, {160, 160, 160}},
+                                EdgeColour{159, 128, {95, 95, 95}}})
+        EXPECT_EQ(at(f, e.x, e.y), e.colour) << e.x << "," << e.y;
+}
+
+// Steps of about 16: 17 where the levels meet a colour one below a step,
+// as (64, 144, 176) and (64, 127, 144) in the cyan rim.
+TEST(Follower, BandsDarkenFromTopToBottomInStepsOfAbout16) {
+    const QImage f = loadBitmap("follower.bmp");
     std::set<std::tuple<int, int, int>> colours;
     for (int x = 0; x < 160; ++x) {
         for (int y = 0; y < 129; ++y) {
@@ -266,8 +333,9 @@ TEST(Follower, BandsDarkenFromTopToBottomInStepsOf16) {
             colours.insert({c.r, c.g, c.b});
             if (y == 0) continue;
             const Rgb above = at(f, x, y - 1);
-            EXPECT_LE(std::abs(c.r - above.r), 16) << x << "," << y;
-            EXPECT_LE(std::abs(c.g - above.g), 16) << x << "," << y;
+            EXPECT_LE(std::abs(c.r - above.r), 17) << x << "," << y;
+            EXPECT_LE(std::abs(c.g - above.g), 17) << x << "," << y;
+            EXPECT_LE(std::abs(c.b - above.b), 17) << x << "," << y;
         }
         const Rgb top = at(f, x, 0), bottom = at(f, x, 128);
         EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b) << "column " << x;

@@ -1,11 +1,81 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <functional>
 
 #include "lesson_window.h"
 
 namespace velm::testing {
 namespace {
+
+// One write made the way a handler makes it, with no event loop after it.
+struct Write {
+    std::string what;
+    std::function<void(Form1&)> before;  // brought on screen first, event loop run
+    std::function<void(Form1&)> write;
+};
+
+std::vector<Write> writes() {
+    std::vector<Write> all = {
+        {"cam1 moved", {}, [](Form1& f) { f.cam1.Left = 3000.0; }},
+        {"follower shown", {}, [](Form1& f) { f.follower.Visible = true; }},
+        {"Text2 given a new throw", [](Form1& f) { f.Text2.Visible = true; },
+         [](Form1& f) { f.Text2.Text = std::string("300"); }},
+        {"Instructions1 shown again", [](Form1& f) {
+             f.Instructions1.Visible = true;
+             f.Instructions1.Visible = false;
+         },
+         [](Form1& f) { f.Instructions1.Visible = true; }},
+    };
+    // Every text box and the label that the lesson shows.
+    for (int slot = 0; slot < kPartCount; ++slot) {
+        const PartSpec& spec = partTable()[slot];
+        if ((spec.kind == Kind::TextBox || spec.kind == Kind::Label) && !spec.shown)
+            all.push_back({std::string(spec.name) + " shown", {}, [slot](Form1& f) { f.atSlot(slot).Visible = true; }});
+    }
+    return all;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing;
+}
+
+// Each write is on the screen in its final look before the write returns,
+// while the handler still runs: the screen then is the screen that the
+// event loop leaves once it has delivered everything that the write posted.
+TEST(ImmediateRepaint, EveryWriteShowsInItsFinalLookBeforeTheEventLoopRuns) {
+    for (const Write& write : writes()) {
+        SCOPED_TRACE(write.what);
+        LessonWindow lesson;
+        if (write.before) {
+            write.before(lesson.form);
+            lesson.runEventLoop();
+        }
+        write.write(lesson.form);
+        const QImage atOnce = lesson.screen();
+        lesson.runEventLoop();
+        const QImage settled = lesson.screen();
+        ASSERT_EQ(atOnce.size(), QSize(788, 435));
+        EXPECT_EQ(differingPixels(atOnce, settled), 0);
+    }
+}
+
+// A text box shown draws its text, not only its blank panel.
+TEST(ImmediateRepaint, AShownTextPanelShowsItsTextAtOnce) {
+    LessonWindow lesson;
+    const QRect panel = lesson.area("Instructions1");
+    lesson.form.Instructions1.Visible = true;
+    const QImage atOnce = lesson.screen();
+    int inked = 0;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x)
+            if (qGray(atOnce.pixel(x, y)) < 128) ++inked;
+    EXPECT_GT(inked, 500);
+}
 
 // Counts the paints a widget gets.
 struct PaintCounter : QObject {
@@ -15,28 +85,6 @@ struct PaintCounter : QObject {
         return false;
     }
 };
-
-// Each write shows at once, while the handler still runs: no event loop in
-// between.
-TEST(ImmediateRepaint, MovesShowsAndTextsPaintBeforeTheWriteReturns) {
-    LessonWindow lesson;
-    PaintCounter disc, follower, display;
-    lesson.widget("cam1")->installEventFilter(&disc);
-    lesson.widget("follower")->installEventFilter(&follower);
-    lesson.widget("Text2")->focusProxy()->installEventFilter(&display);
-
-    lesson.form.cam1.Left = 3000.0;
-    EXPECT_GE(disc.paints, 1);
-    EXPECT_EQ(lesson.area("cam1").left(), 200);
-
-    lesson.form.follower.Visible = true;
-    EXPECT_GE(follower.paints, 1);
-
-    lesson.form.Text2.Visible = true;
-    const int before = display.paints;
-    lesson.form.Text2.Text = std::string("500");
-    EXPECT_GT(display.paints, before);
-}
 
 TEST(ImmediateRepaint, AWriteThatChangesNothingPaintsNothing) {
     LessonWindow lesson;

@@ -1,7 +1,9 @@
 #include "lesson_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "parts/part_table.h"
 
@@ -23,6 +25,13 @@ QRect LessonWindow::area(std::string_view name, int index) const {
 }
 
 QImage LessonWindow::grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void LessonWindow::runEventLoop() { QTest::qWait(20); }
+
+QImage LessonWindow::screen() {
+    return window.windowHandle()->screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
 
 void LessonWindow::clickAt(QPoint onWindow) {
     QWidget* target = window.childAt(onWindow);

@@ -30,6 +30,12 @@ struct LessonWindow {
     QWidget* widget(std::string_view name, int index = -1) const;
     QRect area(std::string_view name, int index = -1) const;
     QImage grab();
+    // Lets the event loop deliver what has been posted, paints included,
+    // those that the delivered events post in turn as well.
+    void runEventLoop();
+    // What the screen shows now, as the last repaint left it: read without
+    // running the event loop or painting anything afresh.
+    QImage screen();
 
     // A click of the mouse where the part stands on the window, delivered to
     // whatever widget is frontmost there.

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "lesson_window.h"
+// The pictures and colours as the widgets load and show them.
+#include "qt_colours.h"
+#include "qt_part_widgets.h"
 
 namespace velm::testing {
 

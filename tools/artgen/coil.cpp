@@ -19,7 +19,7 @@ constexpr double kRightwardEnd = kCoilWidth - kRightwardRun + 9.5;
 constexpr double kThinLeftward[2] = {10, 17};
 constexpr double kThinRightward[2] = {16, 24};
 // Grows fast at first: 70 pixels fewer than a full first turn.
-constexpr double kThinGrowth = 0.67;
+constexpr double kThinGrowth = 0.43;
 
 void blackRun(Image& image, int y, double left, double length) {
     left = std::min(left, kCoilWidth - length);  // held at the right edge
@@ -54,17 +54,20 @@ void drawCoil(Image& image, const CoilDesign& design) {
             blackRun(image, y, (touch - y) * leftStep + shift, run);
         }
 
-        // Back down to the right, up to the next turn or the bottom right corner.
+        // Back down to the right, from the row under the touch row (which is
+        // the leftward stroke's alone) up to the next turn or the bottom
+        // right corner.
         const bool last = turn + 1 == design.leftTouch.size();
         const int end = last ? design.height - 1 : strokeStart(turn + 1) - 1;
         const double endLeft = last ? kCoilWidth - kRightwardRun : kRightwardEnd;
         const int endRow = last ? end : end - 1;
         const double rightStep = (endLeft - kRightwardStart) / (endRow - (touch + 1));
-        for (int y = touch; y <= end; ++y) {
-            const double t = static_cast<double>(y - touch) / (end - touch);
+        for (int y = touch + 1; y <= end; ++y) {
+            const double t = static_cast<double>(y - touch - 1) / (end - touch - 1);
             const double run = thin ? lerp(kThinRightward[0], kThinRightward[1], std::pow(t, kThinGrowth)) : kRightwardRun;
             const double left = kRightwardStart + (y - touch - 1) * rightStep;
-            if (left < 0) blackRun(image, y, 0, std::min(run + kLeavingEdgeReach, left + run + 10.5));
+            const double reach = thin ? 0 : kLeavingEdgeReach;  // a thin run leaves the edge as thin as it starts
+            if (left < 0) blackRun(image, y, 0, std::min(run + reach, left + run + 10.5));
             else blackRun(image, y, left, run);
         }
     }

@@ -38,7 +38,7 @@ constexpr std::array<Key, 25> kTop{{
 // Column colours at the bottom edge.
 constexpr std::array<Key, 17> kBottom{{
     {0, 64, 144, 176},   {15, 64, 96, 112},   {19, 79, 84, 82},    {26, 88, 90, 86},   {34, 70, 72, 74},
-    {45, 79, 80, 80},    {52, 104, 90, 88},   {74, 112, 96, 95},   {92, 104, 90, 88},  {99, 96, 82, 82},
+    {45, 79, 80, 80},    {52, 104, 90, 88},   {74, 112, 96, 95},   {92, 104, 90, 88},  {99, 95, 82, 82},
     {101, 95, 80, 80},   {110, 86, 72, 72},   {118, 100, 88, 88},  {121, 128, 128, 128},
     {143, 175, 175, 175}, {158, 128, 128, 128}, {159, 95, 95, 95},
 }};
@@ -85,10 +85,34 @@ std::array<double, 3> colourAt(const auto& keys, int x) {
     return {keys.back().r, keys.back().g, keys.back().b};
 }
 
-// Channel levels in steps of 16; green one below (207, 127, 95 ...).
-std::uint8_t level(double value, int phase) {
-    const double stepped = std::floor((value - phase) / 16 + 0.5) * 16 + phase;
-    return static_cast<std::uint8_t>(std::clamp(stepped, 0.0, 255.0));
+// The levels a band's channel takes: steps of 16 from 0 to 240, then 255.
+// Where a key colour of the band lies one below a step (127, 207, 95 ...),
+// that step moves down to it, so every key colour comes out exactly.
+using Levels = std::array<std::array<int, 17>, 3>;
+
+Levels levelsOf(const Band& band) {
+    Levels levels{};
+    for (auto& channel : levels)
+        for (std::size_t i = 0; i < channel.size(); ++i) channel[i] = std::min(255, 16 * static_cast<int>(i));
+    const auto meet = [&](const Key& key) {
+        if (&bandAt(key.x).first != &band) return;
+        const std::array<double, 3> colour{key.r, key.g, key.b};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int value = static_cast<int>(colour[c]);
+            if (value == colour[c] && value < 255 && value % 16 == 15) levels[c][(value + 1) / 16] = value;
+        }
+    };
+    for (const Key& key : kTop) meet(key);
+    for (const Key& key : kBottom) meet(key);
+    return levels;
+}
+
+// The nearest level; halfway rounds up.
+std::uint8_t level(double value, const std::array<int, 17>& levels) {
+    int nearest = levels[0];
+    for (int l : levels)
+        if (std::abs(value - l) <= std::abs(value - nearest)) nearest = l;
+    return static_cast<std::uint8_t>(nearest);
 }
 
 }  // namespace
@@ -99,12 +123,13 @@ Image drawFollower() {
         const auto top = colourAt(kTop, x);
         const auto bottom = colourAt(kBottom, x);
         const auto [band, sideness] = bandAt(x);
+        const Levels levels = levelsOf(band);
         for (int y = 0; y < kHeight; ++y) {
             const double depth = static_cast<double>(y) / (kHeight - 1);
             std::array<std::uint8_t, 3> out{};
             for (int c = 0; c < 3; ++c) {
                 const double shade = std::pow(depth, band.darkening + band.sideShift[c] * sideness);
-                out[c] = level(top[c] + (bottom[c] - top[c]) * shade, c == 1 ? -1 : 0);
+                out[c] = level(top[c] + (bottom[c] - top[c]) * shade, levels[c]);
             }
             image.at(x, y) = {out[0], out[1], out[2]};
         }

@@ -73,17 +73,13 @@ const std::vector<std::vector<std::array<int, 2>>>& strokes() {
     return s;
 }
 
-}  // namespace
-
+// The cyan share wanted at a column, as a fraction of the width (0 to 1).
 double cyanShareAt(double across) {
     const double left = 1.0 - across;
     return 0.009 + 0.042 * left * left;
 }
 
-int oilSpeckleColourCount() {
-    const auto& p = oilPalette();
-    return static_cast<int>(p.base.colours.size() + p.lilac.colours.size() + p.blueGrey.colours.size()) + 4;
-}
+}  // namespace
 
 Image drawOilSpeckle(int width, int height, std::uint64_t seed, bool everyColour) {
     const OilPalette& pal = oilPalette();
@@ -196,8 +192,6 @@ const std::vector<Rgb>& leftEdgeColours() {
     return r;
 }
 
-}  // namespace
-
 // How light the oil is at a row: 1 in the top band, falling to 0 at the bottom.
 double beakerTone(int y, int height) {
     constexpr int kBand = 52;
@@ -205,6 +199,8 @@ double beakerTone(int y, int height) {
     const double t = 1.0 - static_cast<double>(y - kBand) / (height - 1 - kBand);
     return t < 0 ? 0 : t * (0.6 + 0.4 * t);
 }
+
+}  // namespace
 
 Image drawBeakerOilPicture() {
     constexpr int width = 179, height = 187;

@@ -16,18 +16,9 @@ namespace artgen::pump {
 // With everyColour, every one of the speckle's 377 colours appears.
 Image drawOilSpeckle(int width, int height, std::uint64_t seed, bool everyColour = false);
 
-// The number of distinct colours the speckle can hold: 377.
-int oilSpeckleColourCount();
-
 // The beaker oil, 179 x 187: a mauve liquid, light at the top and darker
 // towards the bottom, with ripple dashes, a bluish-grey left edge and white
 // glints gathered in the right part.
 Image drawBeakerOilPicture();
-
-// How light the beaker oil is at a row: 1 in the top band, 0 at the bottom.
-double beakerTone(int y, int height);
-
-// The cyan share wanted at a column, as a fraction of the width (0 to 1).
-double cyanShareAt(double across);
 
 }  // namespace artgen::pump

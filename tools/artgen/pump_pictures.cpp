@@ -29,13 +29,7 @@ Image drawCylinderWall() { return drawBodyTexture(48, 251, cylinderWallPalette()
 
 Image drawChamberOil() { return drawOilSpeckle(258, 267, 0x6368616d6265726fULL, true); }
 
-Image drawPipeOil() { return cutOut(drawChamberOil(), kPipeOilX, kPipeOilY, 191, 22); }
-
-Image drawDownPipeOil() { return cutOut(drawChamberOil(), kDownPipeOilX, kDownPipeOilY, 18, 104); }
-
 Image drawBeakerOil() { return drawBeakerOilPicture(); }
-
-Image drawDripStrip() { return cutOut(drawBeakerOil(), kDripX, kDripY, 9, 46); }
 
 }  // namespace artgen::pump
 

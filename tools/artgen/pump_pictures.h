@@ -66,10 +66,7 @@ int ballLeft(Valve valve);  // 9, 23, 27 or 12
 
 // Oils.
 Image drawChamberOil();   // 258 x 267
-Image drawPipeOil();      // 191 x 22, cut from the chamber oil
-Image drawDownPipeOil();  // 18 x 104, cut from the chamber oil
 Image drawBeakerOil();    // 179 x 187
-Image drawDripStrip();    // 9 x 46, cut from the beaker oil
 Image drawSumpOil();      // 280 x 75
 
 // The beaker, 162 x 171.
