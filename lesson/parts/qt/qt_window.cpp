@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <cmath>
 
-#include "part_table.h"
+#include "parts/part_table.h"
 #include "qt_fonts.h"
 #include "qt_part_widgets.h"
 

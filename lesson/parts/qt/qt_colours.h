@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "part_table.h"
+#include "parts/part_table.h"
 
 namespace velm {
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "part.h"
-#include "toolkit.h"
-#include "window_parts.h"
+#include "parts/part.h"
+#include "parts/toolkit.h"
+#include "parts/window_parts.h"
 
 namespace velm {
 

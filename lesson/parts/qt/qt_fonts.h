@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "part_table.h"
+#include "parts/part_table.h"
 
 namespace velm {
 

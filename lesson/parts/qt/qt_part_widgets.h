@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "part_table.h"
-#include "toolkit.h"
+#include "parts/part_table.h"
+#include "parts/toolkit.h"
 
 class QLineEdit;
 class QPlainTextEdit;
