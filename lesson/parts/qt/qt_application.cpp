@@ -11,7 +11,7 @@ detail::QuietAudio::QuietAudio() { silenceAudioWarnings(); }
 
 LessonApplication::LessonApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("velm"));
-    setApplicationVersion(QStringLiteral("1.00"));
+    setApplicationVersion(QStringLiteral(VELM_VERSION));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutions();
 }
