@@ -21,8 +21,10 @@ class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplay, OneLineOnStderrAndStatus1) {
     TempFolder home("home"), work("work"), log("log");
     const std::string stderrPath = (log.path() / "stderr").string();
-    ChildProcess lesson(ChildSpec{VELM_BINARY, {}, lessonEnvironment(GetParam().display, home.path()),
-                                  work.path(), stderrPath});
+    ChildProcess lesson(ChildSpec{.program = VELM_BINARY,
+                                  .environment = lessonEnvironment(GetParam().display, home.path()),
+                                  .workingFolder = work.path(),
+                                  .stderrPath = stderrPath});
 
     const auto end = lesson.waitForEnd(std::chrono::seconds(30));
     ASSERT_TRUE(end) << "the program did not end";
