@@ -11,20 +11,9 @@ class CuesHeard : public LessonOnX {
 protected:
     CuesHeard() { withSoundServer_ = true; }
 
-    // The start-up cue has been heard to its end before the test goes on, so
-    // that the next cue neither cuts it off nor runs into it.
     void SetUp() override {
         LessonOnX::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(waitToHear(0)) << "nothing was heard at start-up";
-    }
-
-    // Clicks the part and waits until the cue its handler plays is heard.
-    std::string clickAndHear(const TwipsRect& part) {
-        const std::size_t mark = soundMark();
-        click(part);
-        const std::optional<HeardSound> sound = waitToHear(mark);
-        return sound ? sound->cue : "nothing";
+        if (!IsSkipped() && !HasFatalFailure()) waitForTheStartUpCue();
     }
 };
 

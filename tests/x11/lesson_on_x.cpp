@@ -146,6 +146,15 @@ std::optional<HeardSound> LessonOnX::waitToHear(std::size_t mark, std::chrono::m
     return first;
 }
 
+std::string LessonOnX::clickAndHear(const TwipsRect& part) {
+    const std::size_t mark = soundMark();
+    click(part);
+    const std::optional<HeardSound> sound = waitToHear(mark);
+    return sound ? sound->cue : "nothing";
+}
+
+void LessonOnX::waitForTheStartUpCue() { ASSERT_TRUE(waitToHear(0)) << "nothing was heard at start-up"; }
+
 void LessonOnX::loseDisplay() {
     x_.reset();
     server_.reset();
