@@ -6,6 +6,7 @@
 
 #include "cue_folder.h"
 #include "display_check.h"
+#include "display_lost.h"
 #include "form1.h"
 #include "paced_waits.h"
 #include "qt_fonts.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     velm::provideRuntimeFolder();
     velm::silenceAudioWarnings();
     QApplication app(argc, argv);
+    velm::endPlainlyWhenDisplayLost();
     QApplication::setApplicationName(QStringLiteral("velm"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
