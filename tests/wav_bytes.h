@@ -26,7 +26,8 @@ inline std::string wavHead(const WavShape& shape, std::uint32_t dataBytes, const
     const std::string format = littleEndian(shape.format, 2) + littleEndian(shape.channels, 2) +
                                littleEndian(shape.rate, 4) + littleEndian(shape.rate * frame, 4) +
                                littleEndian(frame, 2) + littleEndian(shape.bits, 2);
-    const std::string chunks = "fmt " + littleEndian(16, 4) + format + otherChunks + "data" + littleEndian(dataBytes, 4);
+    const std::string chunks =
+        "fmt " + littleEndian(16, 4) + format + otherChunks + "data" + littleEndian(dataBytes, 4);
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(4 + chunks.size() + dataBytes), 4) + "WAVE" + chunks;
 }
 

@@ -25,9 +25,11 @@ protected:
     DisplayLost() {
         withSoundServer_ = true;
         // A click cue that sounds for ten seconds, to be playing at any time.
-        if (GetParam().when == WhenLost::CuePlaying) changeCues_ = [](const fs::path& cues) {
+        if (GetParam().when != WhenLost::CuePlaying) return;
+        changeCues_ = [](const fs::path& cues) {
+            const std::string high("\x00\x30", 2), low("\x00\xd0", 2);
             std::string hum;
-            for (int i = 0; i < 22050 * 10; ++i) hum += i % 50 < 25 ? std::string("\x00\x30", 2) : std::string("\x00\xd0", 2);
+            for (int i = 0; i < 22050 * 10; ++i) hum += i % 50 < 25 ? high : low;
             std::ofstream(cues / "click.wav", std::ios::binary) << velm::testing::wavFile({}, hum);
         };
     }

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     , HostileCue,
     ::testing::Values(
         HostileCueCase{"Missing", [](const fs::path&) {}},
-        HostileCueCase{"Corrupt", [](const fs::path& at) { writeFile(at, wavFile({}, "\x01\x02\x03\x04").substr(0, 40)); }},
+        HostileCueCase{"Corrupt",
+                       [](const fs::path& at) { writeFile(at, wavFile({}, "\x01\x02\x03\x04").substr(0, 40)); }},
         HostileCueCase{"Folder", [](const fs::path& at) { fs::create_directory(at); }},
         HostileCueCase{"Rate1Hz", [](const fs::path& at) { writeSlowWav(at, 1); }},
         HostileCueCase{"Rate40Hz", [](const fs::path& at) { writeSlowWav(at, 40); }},

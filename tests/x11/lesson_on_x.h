@@ -79,7 +79,8 @@ protected:
     std::size_t soundMark() const { return heard_->length(); }
     std::vector<HeardSound> heardSince(std::size_t mark) const;
     // The first sound heard since the mark, once it has been heard whole.
-    std::optional<HeardSound> waitToHear(std::size_t mark, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    std::optional<HeardSound> waitToHear(std::size_t mark,
+                                         std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Clicks the part and gives the cue heard next, or "nothing".
     std::string clickAndHear(const TwipsRect& part);
     // Returns once a sound has been heard to its end since start-up, so that
