@@ -4,6 +4,7 @@
 
 #include "cue_folder.h"
 #include "display_check.h"
+#include "display_lost.h"
 #include "paced_waits.h"
 #include "platform_check.h"
 #include "qt_application.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
     velm::provideRuntimeFolder();
     velm::LessonApplication app(argc, argv);
+    velm::endPlainlyWhenDisplayLost();
 
     velm::QtSound sound(velm::cueFolder());
     velm::PacedWaits waits;

@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-liberation2 fonts-comic-neue
     xvfb xauth
+    pulseaudio pulseaudio-utils
 )
 
 missing=()

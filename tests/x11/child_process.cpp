@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -39,7 +41,9 @@ ChildProcess::ChildProcess(const ChildSpec& spec) {
     std::vector<char*> argv = nullTerminated(argStrings);
     std::vector<char*> envp = nullTerminated(envStrings);
     const char* stderrPath = spec.stderrPath.empty() ? nullptr : spec.stderrPath.c_str();
+    const char* stdoutPath = spec.stdoutPath.empty() ? nullptr : spec.stdoutPath.c_str();
     const int inheritedFd = spec.inheritedFd;
+    const bool endWithTest = spec.endWithTest;
 
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -49,6 +53,11 @@ ChildProcess::ChildProcess(const ChildSpec& spec) {
             const int fd = open(stderrPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
         }
+        if (stdoutPath) {
+            const int fd = open(stdoutPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+        }
+        if (endWithTest && prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) _exit(126);
         if (inheritedFd >= 0 && fcntl(inheritedFd, F_SETFD, 0) != 0) _exit(126);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
@@ -75,6 +84,16 @@ std::optional<ChildEnd> ChildProcess::waitForEnd(std::chrono::milliseconds timeo
     while (!poll() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return end_;
+}
+
+std::optional<std::string> programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::string candidate = folder + "/" + name;
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {

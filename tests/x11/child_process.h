@@ -17,12 +17,15 @@ struct ChildEnd {
 };
 
 struct ChildSpec {
-    std::string program;
-    std::vector<std::string> args;
-    std::vector<std::string> environment;  // NAME=value, the child's whole environment
+    std::string program = {};
+    std::vector<std::string> args = {};
+    std::vector<std::string> environment = {};  // NAME=value, the child's whole environment
     std::string workingFolder = ".";
-    std::string stderrPath;  // empty: the child shares our stderr
+    std::string stderrPath = {};  // empty: the child shares our stderr
+    std::string stdoutPath = {};  // empty: the child shares our stdout
     int inheritedFd = -1;    // a close-on-exec descriptor the child keeps open
+    // A server of the test's: it is sent SIGTERM should the test die first.
+    bool endWithTest = false;
 };
 
 // One child process; killed and reaped when this goes away if it still runs.
@@ -42,6 +45,9 @@ private:
     pid_t pid_ = -1;
     std::optional<ChildEnd> end_;
 };
+
+// The path of the named program on PATH, if it is installed.
+std::optional<std::string> programOnPath(const std::string& name);
 
 // Our own environment without the named variables.
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names);

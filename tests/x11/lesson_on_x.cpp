@@ -1,6 +1,8 @@
 #include "lesson_on_x.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace velm::x11 {
@@ -19,6 +21,8 @@ constexpr int kReach = 16;
 
 // At the start throw, 100, and angle 0.
 const Point kDiscAtStart = pixelsOf(3825 + 100, 2895);
+// The turn's last place, at angle 6.2, is a pixel above it.
+const Point kDiscAfterTurn = pixelsOf(3825 + 100 * std::cos(6.2), 2895 + 100 * std::sin(6.2));
 
 }  // namespace
 
@@ -27,19 +31,39 @@ Point pixelsOf(double leftTwips, double topTwips) {
 }
 
 std::vector<std::string> lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
-                                           const std::optional<std::string>& runtimeFolder) {
-    std::vector<std::string> environment = environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "HOME", "XDG_CONFIG_HOME",
-                                                               "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                                                               "XDG_RUNTIME_DIR"});
+                                           const std::optional<std::string>& runtimeFolder,
+                                           const std::string& soundServer) {
+    std::vector<std::string> environment = environmentWithout(
+        {"DISPLAY", "QT_QPA_PLATFORM", "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+         "XDG_RUNTIME_DIR", "PULSE_SERVER", "PULSE_SINK", "PULSE_CLIENTCONFIG", "PULSE_COOKIE", "PULSE_RUNTIME_PATH",
+         "PULSE_STATE_PATH"});
     if (display) environment.push_back("DISPLAY=" + *display);
     environment.push_back("HOME=" + home);
     if (runtimeFolder) environment.push_back("XDG_RUNTIME_DIR=" + *runtimeFolder);
+    environment.push_back("PULSE_SERVER=" + soundServer);
     return environment;
 }
 
 void LessonOnX::SetUp() {
-    const std::optional<std::string> xvfb = xvfbPath();
+    const std::optional<std::string> xvfb = programOnPath("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    std::string soundServer = kNoSoundServer;
+    if (withSoundServer_) {
+        const std::optional<std::string> pulseaudio = programOnPath("pulseaudio"), parec = programOnPath("parec");
+        if (!pulseaudio || !parec)
+            GTEST_SKIP() << "PulseAudio is not installed (Debian packages pulseaudio, pulseaudio-utils)";
+        sound_ = std::make_unique<PulseServer>(*pulseaudio);
+        heard_ = std::make_unique<SoundRecording>(*parec, *sound_);
+        soundServer = sound_->address();
+    }
+    std::string program = VELM_BINARY;
+    if (changeCues_) {
+        program_ = std::make_unique<TempFolder>("program");
+        program = (program_->path() / "velm").string();
+        std::filesystem::copy_file(VELM_BINARY, program);
+        std::filesystem::copy(VELM_CUES, program_->path() / "cues");
+        changeCues_(program_->path() / "cues");
+    }
     server_ = std::make_unique<XvfbServer>(*xvfb);
     home_ = std::make_unique<TempFolder>("home");
     work_ = std::make_unique<TempFolder>("work");
@@ -48,10 +72,15 @@ void LessonOnX::SetUp() {
         runtime_ = std::make_unique<TempFolder>("runtime");
         runtimeFolder = runtime_->path().string();
     }
+    log_ = std::make_unique<TempFolder>("log");
     x_ = std::make_unique<XClient>(server_->display());
-    std::vector<std::string> environment = lessonEnvironment(server_->display(), home_->path(), runtimeFolder);
+    std::vector<std::string> environment =
+        lessonEnvironment(server_->display(), home_->path(), runtimeFolder, soundServer);
     for (const std::string& variable : extraEnvironment_) setVariable(environment, variable);
-    lesson_ = std::make_unique<ChildProcess>(ChildSpec{VELM_BINARY, {}, environment, work_->path(), stderrPath_});
+    lesson_ = std::make_unique<ChildProcess>(ChildSpec{.program = program,
+                                                       .environment = environment,
+                                                       .workingFolder = work_->path(),
+                                                       .stderrPath = (log_->path() / "stderr").string()});
 
     ASSERT_TRUE(waitUntil([&] {
         if (const auto window = x_->findWindow(kTitle)) window_ = *window;
@@ -99,6 +128,44 @@ void LessonOnX::startTurn() {
         const auto disc = discAt(screen());
         return disc && disc != kDiscAtStart;
     })) << "the disc did not turn after a click on \"Rotate the cam\"";
+}
+
+void LessonOnX::waitForTheTurnToEnd() {
+    ASSERT_TRUE(waitUntil([&] { return discAt(screen()) == kDiscAfterTurn; })) << "the turn did not end";
+}
+
+std::vector<HeardSound> LessonOnX::heardSince(std::size_t mark) const { return soundsHeard(heard_->samples(), mark); }
+
+std::optional<HeardSound> LessonOnX::waitToHear(std::size_t mark, std::chrono::milliseconds timeout) {
+    std::optional<HeardSound> first;
+    waitUntil(
+        [&] {
+            const std::vector<HeardSound> sounds = heardSince(mark);
+            if (!sounds.empty()) first = sounds.front();
+            return first.has_value();
+        },
+        timeout);
+    return first;
+}
+
+std::string LessonOnX::clickAndHear(const TwipsRect& part) {
+    const std::size_t mark = soundMark();
+    click(part);
+    const std::optional<HeardSound> sound = waitToHear(mark);
+    return sound ? sound->cue : "nothing";
+}
+
+void LessonOnX::waitForTheStartUpCue() { ASSERT_TRUE(waitToHear(0)) << "nothing was heard at start-up"; }
+
+void LessonOnX::loseDisplay() {
+    x_.reset();
+    server_.reset();
+}
+
+std::string LessonOnX::programStderr() const {
+    std::stringstream text;
+    text << std::ifstream(log_->path() / "stderr").rdbuf();
+    return text.str();
 }
 
 }  // namespace velm::x11

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "child_process.h"
+#include "heard_sounds.h"
 #include "picture_match.h"
+#include "pulse_server.h"
+#include "sound_recording.h"
 #include "temp_folder.h"
 #include "x_client.h"
 #include "xvfb_server.h"
@@ -26,14 +29,19 @@ inline constexpr TwipsRect kRotateButton{10320, 4680, 1455, 375};
 inline constexpr TwipsRect kFrontViewButton{10320, 5040, 1455, 375};
 inline constexpr TwipsRect kUpArrow{2160, 960, 540, 540};
 inline constexpr TwipsRect kRestartButton{10200, 120, 1575, 495};
+inline constexpr TwipsRect kViewFollowerButton{10320, 5040, 1455, 375};
+inline constexpr TwipsRect kResetFollowerButton{10320, 3840, 1455, 375};
+inline constexpr TwipsRect kSpringButton{3480, 0, 2415, 375};
 
 // The artwork is drawn for 15 twips to the pixel.
 Point pixelsOf(double leftTwips, double topTwips);
 
-// The program's environment: ours without a display, Qt platform, home or
-// XDG folders of our own, then DISPLAY, HOME and XDG_RUNTIME_DIR, each if given.
+// The program's environment: ours without a display, Qt platform, home,
+// XDG folders or sound server of our own, then DISPLAY, HOME and
+// XDG_RUNTIME_DIR, each if given, and PULSE_SERVER.
 std::vector<std::string> lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
-                                           const std::optional<std::string>& runtimeFolder = std::nullopt);
+                                           const std::optional<std::string>& runtimeFolder = std::nullopt,
+                                           const std::string& soundServer = kNoSoundServer);
 
 // The real program on an Xvfb of its own, with a fresh home and working
 // folder, its window shown and painted.
@@ -46,7 +54,12 @@ protected:
     bool giveRuntimeFolder_ = true;
     // NAME=value variables the program is given beyond lessonEnvironment's.
     std::vector<std::string> extraEnvironment_;
-    std::string stderrPath_;  // empty: the program shares our stderr
+    // A fixture that sets this plays the cues into a sound server of the
+    // test's own and records what it plays; otherwise there is none.
+    bool withSoundServer_ = false;
+    // A fixture that sets this runs a copy of the program whose cue folder,
+    // a copy of the build's, this changes first.
+    std::function<void(const std::filesystem::path& cues)> changeCues_;
 
     void click(const TwipsRect& part);
     Pixels screen();
@@ -60,11 +73,35 @@ protected:
     bool frontViewShown(const Pixels& screen);
     // Clicks "Rotate the cam" and returns once the disc is seen turning.
     void startTurn();
+    // Returns once the disc is seen where a turn at the start throw ends.
+    void waitForTheTurnToEnd();
 
+    // With the sound server: a mark of this moment in the recording, and the
+    // sounds heard since a mark.
+    std::size_t soundMark() const { return heard_->length(); }
+    std::vector<HeardSound> heardSince(std::size_t mark) const;
+    // The first sound heard since the mark, once it has been heard whole.
+    std::optional<HeardSound> waitToHear(std::size_t mark,
+                                         std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Clicks the part and gives the cue heard next, or "nothing".
+    std::string clickAndHear(const TwipsRect& part);
+    // Returns once a sound has been heard to its end since start-up, so that
+    // the next cue neither cuts it off nor runs into it.
+    void waitForTheStartUpCue();
+
+    // The X server goes away under the program.
+    void loseDisplay();
+    // What the program has written to stderr so far.
+    std::string programStderr() const;
+
+    std::unique_ptr<PulseServer> sound_;
+    std::unique_ptr<SoundRecording> heard_;
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<TempFolder> home_;
     std::unique_ptr<TempFolder> work_;
     std::unique_ptr<TempFolder> runtime_;
+    std::unique_ptr<TempFolder> program_;
+    std::unique_ptr<TempFolder> log_;
     std::unique_ptr<XClient> x_;
     std::unique_ptr<ChildProcess> lesson_;  // last: it ends before the server stops
     xcb_window_t window_ = XCB_WINDOW_NONE;

@@ -27,7 +27,10 @@ TEST_P(NoDisplay, OneLineOnStderrAndStatus1) {
     const std::string stderrPath = (log.path() / "stderr").string();
     std::vector<std::string> environment = lessonEnvironment(GetParam().display, home.path());
     if (GetParam().platform) environment.push_back("QT_QPA_PLATFORM=" + *GetParam().platform);
-    ChildProcess lesson(ChildSpec{VELM_BINARY, {}, environment, work.path(), stderrPath});
+    ChildProcess lesson(ChildSpec{.program = VELM_BINARY,
+                                  .environment = environment,
+                                  .workingFolder = work.path(),
+                                  .stderrPath = stderrPath});
 
     const auto end = lesson.waitForEnd(std::chrono::seconds(30));
     ASSERT_TRUE(end) << "the program did not end";

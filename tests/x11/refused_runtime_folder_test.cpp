@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "lesson_on_x.h"
 
@@ -57,7 +56,6 @@ protected:
     RefusedRuntimeFolder() {
         giveRuntimeFolder_ = false;
         extraEnvironment_ = {"TMPDIR=" + tmp_.path().string()};
-        stderrPath_ = (log_.path() / "stderr").string();
     }
 
     void SetUp() override {
@@ -76,14 +74,7 @@ protected:
         return folders;
     }
 
-    std::string said() const {
-        std::stringstream text;
-        text << std::ifstream(stderrPath_).rdbuf();
-        return text.str();
-    }
-
     TempFolder tmp_{"tmp"};
-    TempFolder log_{"log"};
     std::vector<std::string> planted_;
 };
 
@@ -109,7 +100,7 @@ TEST_P(RefusedRuntimeFolder, PrivateFolderOfItsOwnIsUsedSilentlyAndRemovedAtClos
     const auto end = lesson_->waitForEnd(std::chrono::seconds(30));
     ASSERT_TRUE(end && end->exited && end->status == 0) << "the program did not end cleanly";
 
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(programStderr(), "");
     EXPECT_EQ(sorted(tmp_.contents()), sorted(expected));
     EXPECT_EQ(home_->contents(), std::vector<std::string>{});
     EXPECT_EQ(work_->contents(), std::vector<std::string>{});

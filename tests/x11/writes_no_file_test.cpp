@@ -38,6 +38,14 @@ protected:
     WritesNoFileWithoutRuntimeFolder() { giveRuntimeFolder_ = false; }
 };
 
+// With a sound server to play the cues on, whose client library keeps the
+// server's cookie in the home folder, as it does for every program on the
+// desktop; the program itself keeps nothing there.
+class WritesNoFileWithSoundServer : public WritesNoFile {
+protected:
+    WritesNoFileWithSoundServer() { withSoundServer_ = true; }
+};
+
 TEST_F(WritesNoFile, LessonRunLeavesHomeAndWorkingFolderEmpty) {
     runLessonAndClose();
     expectFoldersEmpty();
@@ -46,6 +54,13 @@ TEST_F(WritesNoFile, LessonRunLeavesHomeAndWorkingFolderEmpty) {
 TEST_F(WritesNoFileWithoutRuntimeFolder, LessonRunLeavesHomeAndWorkingFolderEmpty) {
     runLessonAndClose();
     expectFoldersEmpty();
+}
+
+TEST_F(WritesNoFileWithSoundServer, LessonRunLeavesOnlyTheSoundClientsCookie) {
+    runLessonAndClose();
+    EXPECT_EQ(work_->contents(), std::vector<std::string>{});
+    for (const std::string& name : home_->contents())
+        EXPECT_TRUE(name == ".config" || name == ".config/pulse" || name == ".config/pulse/cookie") << name;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 
 namespace velm::x11 {
@@ -32,16 +31,6 @@ bool answers(const std::string& display) {
 
 }  // namespace
 
-std::optional<std::string> xvfbPath() {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::string candidate = folder + "/Xvfb";
-        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
-}
-
 int unservedDisplayNumber(int from) {
     for (int n = from;; ++n) {
         const std::string number = std::to_string(n);
@@ -64,10 +53,14 @@ XvfbServer::XvfbServer(const std::string& xvfb) {
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         const std::string display = ":" + std::to_string(n);
         auto server = std::make_unique<ChildProcess>(ChildSpec{
-            xvfb,
-            {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-displayfd",
-             std::to_string(pipeEnds[1])},
-            environmentWithout({}), "/", "/dev/null", pipeEnds[1]});
+            .program = xvfb,
+            .args = {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-displayfd",
+                     std::to_string(pipeEnds[1])},
+            .environment = environmentWithout({}),
+            .workingFolder = "/",
+            .stderrPath = "/dev/null",
+            .inheritedFd = pipeEnds[1],
+            .endWithTest = true});
         close(pipeEnds[1]);
         const bool ready = serverReady(pipeEnds[0]);
         close(pipeEnds[0]);

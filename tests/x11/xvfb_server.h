@@ -1,15 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "child_process.h"
 
 namespace velm::x11 {
-
-// The path of Xvfb on PATH, if it is installed.
-std::optional<std::string> xvfbPath();
 
 // The first display number from `from` up that has neither a socket nor a
 // lock file, so that no server serves it.

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "wav_file.h"
+#include "cue_file.h"
 
 namespace velm {
 
@@ -44,15 +44,8 @@ public:
 private:
     const PcmSound* load(const QString& file) {
         auto found = cache_.find(file);
-        if (found == cache_.end()) {
-            std::optional<PcmSound> sound;
-            QFile in(file);
-            if (in.open(QIODevice::ReadOnly)) {
-                const QByteArray bytes = in.readAll();
-                sound = parseWav(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            }
-            found = cache_.emplace(file, std::move(sound)).first;
-        }
+        if (found == cache_.end())
+            found = cache_.emplace(file, readCueFile(QFile::encodeName(file).toStdString())).first;
         return found->second ? &*found->second : nullptr;
     }
 

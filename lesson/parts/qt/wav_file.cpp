@@ -12,6 +12,10 @@ std::uint16_t read16(std::string_view b, std::size_t at) {
     return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
 }
 
+// Below this the sound library fails; no cue is sampled so slowly.
+constexpr std::uint32_t kLowestRate = 8000;
+constexpr std::uint32_t kHighestRate = 192000;
+
 }  // namespace
 
 std::optional<PcmSound> parseWav(std::string_view bytes) {
@@ -19,6 +23,7 @@ std::optional<PcmSound> parseWav(std::string_view bytes) {
         return std::nullopt;
     PcmSound sound;
     bool haveFormat = false;
+    int bits = 0;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
         const std::string_view id = bytes.substr(at, 4);
@@ -27,16 +32,28 @@ std::optional<PcmSound> parseWav(std::string_view bytes) {
         if (size > bytes.size() - body) return std::nullopt;
         if (id == "fmt ") {
             if (size < 16) return std::nullopt;
-            const bool pcm16 = read16(bytes, body) == 1 && read16(bytes, body + 14) == 16;
+            const bool pcm = read16(bytes, body) == 1;
             sound.channels = read16(bytes, body + 2);
-            sound.sampleRate = static_cast<int>(read32(bytes, body + 4));
-            if (!pcm16 || sound.channels < 1 || sound.channels > 2 || sound.sampleRate <= 0)
+            const std::uint32_t rate = read32(bytes, body + 4);
+            bits = read16(bytes, body + 14);
+            if (!pcm || (bits != 8 && bits != 16) || sound.channels < 1 || sound.channels > 2 ||
+                rate < kLowestRate || rate > kHighestRate)
                 return std::nullopt;
+            sound.sampleRate = static_cast<int>(rate);
             haveFormat = true;
         } else if (id == "data" && haveFormat) {
-            const std::size_t frame = 2 * static_cast<std::size_t>(sound.channels);
-            const std::size_t length = size / frame * frame;
-            sound.samples.assign(bytes.begin() + body, bytes.begin() + body + length);
+            const std::size_t frame = static_cast<std::size_t>(bits / 8 * sound.channels);
+            const std::string_view data = bytes.substr(body, size / frame * frame);
+            if (bits == 16) {
+                sound.samples.assign(data.begin(), data.end());
+            } else {
+                // Unsigned, silence at 128: the high byte of the 16-bit sample.
+                sound.samples.reserve(2 * data.size());
+                for (const char sample : data) {
+                    sound.samples.push_back(0);
+                    sound.samples.push_back(static_cast<std::uint8_t>(sample) ^ 0x80);
+                }
+            }
             return sound;
         }
         at = body + size + (size & 1);  // chunks are padded to even sizes
