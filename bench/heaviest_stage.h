@@ -9,7 +9,7 @@
 namespace velm::bench {
 
 inline void showEverything(Form1& form) {
-    for (int slot = 0; slot < form.count(); ++slot) form.atSlot(slot).Visible = true;
+    for (int row = 0; row < form.count(); ++row) form.atRow(row).Visible = true;
     form.camthrow = 500;
 }
 

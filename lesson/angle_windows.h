@@ -1,7 +1,7 @@
 // The stretches of a turn, cut out of the accumulated angle by strict tests.
 #pragma once
 
-namespace velm::windows {
+namespace velm::angles {
 
 inline constexpr double kLastAngle = 6.284;
 inline constexpr double kAngleStep = 0.1;
@@ -17,4 +17,4 @@ inline bool slowQuarter(double a) { return a < 1.571 && a < 4.7; }
 // Passes 31 to 48: the disc pushes the follower up.
 inline bool pushWindow(double a) { return !(a > 4.8) && !(a < 3.1); }
 
-}  // namespace velm::windows
+}  // namespace velm::angles

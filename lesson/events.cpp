@@ -32,8 +32,8 @@ constexpr std::array<ClickEvent, 14> kClickEvents{{
     {"Command5", &Form1::Command5_Click},
 }};
 
-Handler handlerFor(int slot) {
-    const std::string_view name = partTable()[slot].name;
+Handler handlerFor(int row) {
+    const std::string_view name = partTable()[row].name;
     for (const auto& event : kClickEvents)
         if (event.part == name) return event.handler;
     return nullptr;
@@ -41,10 +41,10 @@ Handler handlerFor(int slot) {
 
 }  // namespace
 
-bool Form1::handlesClick(int slot) const { return handlerFor(slot) != nullptr; }
+bool Form1::handlesClick(int row) const { return handlerFor(row) != nullptr; }
 
-void Form1::click(int slot) {
-    if (Handler handler = handlerFor(slot)) (this->*handler)();
+void Form1::click(int row) {
+    if (Handler handler = handlerFor(row)) (this->*handler)();
 }
 
 }  // namespace velm

@@ -30,8 +30,8 @@ public:
 
     // What the start-up and the toolkit call.
     void Form_Load();  // the window is made: the start state
-    bool handlesClick(int slot) const override;
-    void click(int slot) override;  // runs the clicked part's handler
+    bool handlesClick(int row) const override;
+    void click(int row) override;  // runs the clicked part's handler
 
     // The handlers, one per button or part that takes a click.
     void Command3_Click();     // "Rotate the cam"

@@ -21,7 +21,7 @@ void Form1::Command1_Click() {
     TurnSteps steps;
     steps.slowQuarterExtraWait = 100;
     steps.innerPass = [this](int inner) {
-        if (windows::liftHalf(camangle) && camthrow > 0) {
+        if (angles::liftHalf(camangle) && camthrow > 0) {
             Picture21[inner]->Visible = true;
             Picture23.Visible = true;
             Picture25.Visible = true;

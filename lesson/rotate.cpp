@@ -23,14 +23,14 @@ void Form1::Command3_Click() {
 
     TurnSteps steps;
     steps.innerPass = [this](int) {
-        const bool lifted = windows::liftHalf(camangle) && camthrow > 0;
+        const bool lifted = angles::liftHalf(camangle) && camthrow > 0;
         Picture22.Visible = Picture14.Visible && lifted;
         Picture30.Visible = Picture29.Visible && lifted;
     };
     steps.placements = [this] {
         Picture28.Top = cam1.Top;
         // Without its return spring the follower stays where the disc left it.
-        if (!reset.Visible || windows::pushWindow(camangle)) followerPlacement(-5);
+        if (!reset.Visible || angles::pushWindow(camangle)) followerPlacement(-5);
         markerPlacement();
         if (spindle.Visible) frontViewMarks();
     };
@@ -48,7 +48,7 @@ void Form1::frontViewMarks() {
     const float cy = camCentre().y;
     Pip2.Top = cy - pip.Height / 2 + (800 + camthrow) * std::sin(camangle) + 40;
     Pip3.Top = cy - pip.Height / 2 + 220 * std::sin(camangle) + 60;
-    const bool hide = windows::marksHidden(camangle);
+    const bool hide = angles::marksHidden(camangle);
     Pip2.Visible = !hide;
     Pip3.Visible = !hide;
 }

@@ -14,10 +14,10 @@ constexpr float kFullTop = 3000;
 bool Form1::turn(const TurnSteps& steps) {
     waits_.turnStarts();
     camangle = 0;
-    while (camangle <= windows::kLastAngle) {
+    while (camangle <= angles::kLastAngle) {
         for (int inner = 0; inner < kInnerPasses; ++inner) {
             if (steps.innerPass) steps.innerPass(inner);
-            if (steps.slowQuarterExtraWait > 0 && windows::slowQuarter(camangle))
+            if (steps.slowQuarterExtraWait > 0 && angles::slowQuarter(camangle))
                 waits_.countWait(steps.slowQuarterExtraWait);
             waits_.countWait(kCountWait);
             if (steps.innerClose) steps.innerClose(inner);
@@ -27,7 +27,7 @@ bool Form1::turn(const TurnSteps& steps) {
         if (steps.placements) steps.placements();
         oilRise();
         if (fullBeaker()) return false;
-        camangle = camangle + windows::kAngleStep;
+        camangle = camangle + angles::kAngleStep;
     }
     return true;
 }
@@ -36,9 +36,9 @@ void Form1::springStretch() { Picture20.Height = follower.Top - Picture20.Top; }
 
 void Form1::oilRise() {
     if (water.Top <= kFullTop) return;  // a hidden beaker turned on past full takes no more
-    if (windows::riseWindow(camangle)) water.Top = water.Top - camthrow / 100.0;
-    if (windows::riseWindow(camangle)) oillevel = oillevel + camthrow / 100.0;
-    if (windows::riseWindow(camangle)) water.Height = oillevel;
+    if (angles::riseWindow(camangle)) water.Top = water.Top - camthrow / 100.0;
+    if (angles::riseWindow(camangle)) oillevel = oillevel + camthrow / 100.0;
+    if (angles::riseWindow(camangle)) water.Height = oillevel;
 }
 
 // Only a beaker on view stops the cam: the level of a hidden one is never

@@ -53,14 +53,14 @@ public:
 
 class Part {
 public:
-    Part(int slot, float left, float top, float width, float height, bool visible, std::string text)
+    Part(int row, float left, float top, float width, float height, bool visible, std::string text)
         : Left(*this, left), Top(*this, top), Width(*this, width), Height(*this, height),
-          Visible(*this, visible), Text(*this, std::move(text)), slot_(slot) {}
+          Visible(*this, visible), Text(*this, std::move(text)), row_(row) {}
     Part(const Part&) = delete;
     Part& operator=(const Part&) = delete;
 
     // The part's row in the window's parts table.
-    int slot() const { return slot_; }
+    int row() const { return row_; }
 
     void setObserver(PartObserver* observer) { observer_ = observer; }
 
@@ -78,7 +78,7 @@ private:
         if (observer_) observer_->partChanged(*this, p);
     }
 
-    int slot_;
+    int row_;
     PartObserver* observer_ = nullptr;
 };
 

@@ -25,7 +25,7 @@ constexpr Rgb yellow{255, 255, 0};
 
 // name, index, kind, in, Left, Top, Width, Height, at start, tab, frame, look,
 // back, text colour, font, settings, picture, text
-constexpr std::array<PartSpec, kPartCount> kTable{{
+constexpr std::array<PartDesign, kPartCount> kTable{{
     {"Command5", -1, CB, window, 10200, 120, 1575, 495, shown, 66, button, L3, kind, kind, windowFont, NoSettings, "", "      Restart     Demonstration"},
     {"Text9", -1, TB, window, 480, 4800, 2055, 495, hidden, 65, none, L3, kind, kind, sans18, Locked, "", "Front View"},
     {"Command4", -1, CB, window, 240, 4920, 1335, 495, hidden, 64, button, L3, kind, kind, windowFont, NoSettings, "", "Add sump oil"},
@@ -95,24 +95,24 @@ constexpr std::array<PartSpec, kPartCount> kTable{{
     {"Label1", -1, LB, window, 1200, 960, 855, 1335, hidden, 9, single, L3, Rgb{0, 255, 0}, kind, windowFont, Centred, "", "Alter the throw of the cam by clicking on the arrows"},
 }};
 
-constexpr WindowSpec kWindow{"Mechanisms - how cams work", 11820, 6525, 165, 285, {255, 255, 255}, "Form1.ico"};
+constexpr WindowDesign kWindow{"Mechanisms - how cams work", 11820, 6525, 165, 285, {255, 255, 255}, "Form1.ico"};
 
 constexpr Colour system(Colour::System s) { return Colour{s, {0, 0, 0}}; }
 constexpr Colour fixed(Rgb rgb) { return Colour{Colour::System::None, rgb}; }
 
 }  // namespace
 
-const std::array<PartSpec, kPartCount>& partTable() { return kTable; }
+const std::array<PartDesign, kPartCount>& partTable() { return kTable; }
 
-const WindowSpec& windowSpec() { return kWindow; }
+const WindowDesign& windowDesign() { return kWindow; }
 
-int partSlot(std::string_view name, int index) {
-    for (int slot = 0; slot < kPartCount; ++slot)
-        if (kTable[slot].name == name && kTable[slot].index == index) return slot;
+int partRow(std::string_view name, int index) {
+    for (int row = 0; row < kPartCount; ++row)
+        if (kTable[row].name == name && kTable[row].index == index) return row;
     throw std::out_of_range("no part " + std::string(name));
 }
 
-Colour backColour(const PartSpec& part) {
+Colour backColour(const PartDesign& part) {
     if (part.back) return fixed(*part.back);
     switch (part.kind) {
         case Kind::PictureBox:
@@ -125,7 +125,7 @@ Colour backColour(const PartSpec& part) {
     return system(Colour::System::ButtonFace);
 }
 
-Colour foreColour(const PartSpec& part) {
+Colour foreColour(const PartDesign& part) {
     if (part.fore) return fixed(*part.fore);
     switch (part.kind) {
         case Kind::PictureBox:

@@ -46,7 +46,8 @@ enum Setting : unsigned {
     Centred = 8,
 };
 
-struct PartSpec {
+// A part's design: the values it is made with when the window is made.
+struct PartDesign {
     std::string_view name;
     int index;                   // element of an indexed part, or -1
     Kind kind;
@@ -68,25 +69,25 @@ struct PartSpec {
 inline constexpr int kPartCount = 67;
 
 // Rows in stacking order: row 0 is frontmost.
-const std::array<PartSpec, kPartCount>& partTable();
+const std::array<PartDesign, kPartCount>& partTable();
 
 // The row of a part by name (and index, for the indexed part); throws
 // std::out_of_range for a name that is not in the table.
-int partSlot(std::string_view name, int index = -1);
+int partRow(std::string_view name, int index = -1);
 
 // The colours a part is drawn in: the row's own, else its kind's and look's.
-Colour backColour(const PartSpec& part);
-Colour foreColour(const PartSpec& part);
+Colour backColour(const PartDesign& part);
+Colour foreColour(const PartDesign& part);
 
-// The window itself.
-struct WindowSpec {
+// The window's own design.
+struct WindowDesign {
     std::string_view caption;
     int clientWidthTwips, clientHeightTwips;
     int screenLeftTwips, screenTopTwips;  // the client area's top left corner
     Rgb back;
     std::string_view icon;
 };
-const WindowSpec& windowSpec();
+const WindowDesign& windowDesign();
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -7,8 +7,8 @@ namespace velm {
 // clicks.
 class ClickSink {
 public:
-    virtual bool handlesClick(int slot) const = 0;
-    virtual void click(int slot) = 0;
+    virtual bool handlesClick(int row) const = 0;
+    virtual void click(int row) = 0;
 
 protected:
     ~ClickSink() = default;

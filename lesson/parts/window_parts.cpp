@@ -11,14 +11,14 @@ WindowParts::WindowParts() = default;
 std::deque<Part> WindowParts::makeParts() {
     std::deque<Part> parts;
     const auto& table = partTable();
-    for (int slot = 0; slot < kPartCount; ++slot) {
-        const PartSpec& spec = table[slot];
-        parts.emplace_back(slot, spec.left, spec.top, spec.width, spec.height, spec.shown,
-                           std::string(spec.text));
+    for (int row = 0; row < kPartCount; ++row) {
+        const PartDesign& design = table[row];
+        parts.emplace_back(row, design.left, design.top, design.width, design.height, design.shown,
+                           std::string(design.text));
     }
     return parts;
 }
 
-Part& WindowParts::named(std::string_view name, int index) { return parts_[partSlot(name, index)]; }
+Part& WindowParts::named(std::string_view name, int index) { return parts_[partRow(name, index)]; }
 
 }  // namespace velm

@@ -17,8 +17,8 @@ public:
     WindowParts& operator=(const WindowParts&) = delete;
 
     // The part in a row of the parts table.
-    Part& atSlot(int slot) { return parts_[slot]; }
-    const Part& atSlot(int slot) const { return parts_[slot]; }
+    Part& atRow(int row) { return parts_[row]; }
+    const Part& atRow(int row) const { return parts_[row]; }
     int count() const { return static_cast<int>(parts_.size()); }
 
 private:

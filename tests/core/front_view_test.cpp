@@ -137,13 +137,13 @@ TEST(ThrowArrows, AreClickedThroughTheirPartsAndAClickOnTheThrowDisplayDoesNothi
     Form1& f = lesson.form;
     f.Command3_Click();
     f.side_Click();
-    EXPECT_FALSE(f.handlesClick(f.Text2.slot()));
-    f.click(f.Text2.slot());
+    EXPECT_FALSE(f.handlesClick(f.Text2.row()));
+    f.click(f.Text2.row());
     EXPECT_EQ(f.camthrow, 100);
-    f.click(f.Picture1.slot());
+    f.click(f.Picture1.row());
     EXPECT_EQ(f.camthrow, 200);
-    f.click(f.Picture2.slot());
-    f.click(f.Picture2.slot());
+    f.click(f.Picture2.row());
+    f.click(f.Picture2.row());
     EXPECT_EQ(f.camthrow, 0);
 }
 

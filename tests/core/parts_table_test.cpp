@@ -30,22 +30,22 @@ TEST(PartsTable, LessonTextsKeepTheirLengthsAndEndWithCrLf) {
         {"Text6", 224},         {"Text7", 184},         {"Text8", 149},
     };
     for (const auto& [name, length] : texts) {
-        const std::string_view text = partTable()[partSlot(name)].text;
+        const std::string_view text = partTable()[partRow(name)].text;
         EXPECT_EQ(text.size(), length) << name;
         EXPECT_TRUE(text.ends_with("\r\n")) << name;
         EXPECT_EQ(text.find("\n"), text.find("\r\n") + 1) << name;  // no bare line feed first
     }
-    EXPECT_EQ(partTable()[partSlot("Text3")].text, " Mechanisms how cams work");
-    EXPECT_EQ(partTable()[partSlot("Command5")].text, "      Restart     Demonstration");
-    EXPECT_EQ(partTable()[partSlot("valves")].text, "    Add non return            valves");
+    EXPECT_EQ(partTable()[partRow("Text3")].text, " Mechanisms how cams work");
+    EXPECT_EQ(partTable()[partRow("Command5")].text, "      Restart     Demonstration");
+    EXPECT_EQ(partTable()[partRow("valves")].text, "    Add non return            valves");
 }
 
 TEST(PartsTable, TheFourDripsAreOneIndexedPartStackedThreeToZero) {
-    EXPECT_EQ(partSlot("Picture21", 3) + 1, partSlot("Picture21", 2));
-    EXPECT_EQ(partSlot("Picture21", 2) + 1, partSlot("Picture21", 1));
-    EXPECT_EQ(partSlot("Picture21", 1) + 1, partSlot("Picture21", 0));
-    EXPECT_THROW(partSlot("Picture21"), std::out_of_range);
-    EXPECT_THROW(partSlot("Picture31"), std::out_of_range);
+    EXPECT_EQ(partRow("Picture21", 3) + 1, partRow("Picture21", 2));
+    EXPECT_EQ(partRow("Picture21", 2) + 1, partRow("Picture21", 1));
+    EXPECT_EQ(partRow("Picture21", 1) + 1, partRow("Picture21", 0));
+    EXPECT_THROW(partRow("Picture21"), std::out_of_range);
+    EXPECT_THROW(partRow("Picture31"), std::out_of_range);
 }
 
 TEST(PartsTable, ContainersHoldTheirThreeParts) {

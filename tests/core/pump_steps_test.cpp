@@ -85,9 +85,9 @@ TEST(PumpBody, LeavesItsTextTheOnlyLessonTextOnView) {
     RecordedLesson lesson;
     clickThrough(lesson.form, Step::AddPumpBody);
     Events shownTexts;
-    for (int slot = 0; slot < lesson.form.count(); ++slot)
-        if (lesson.form.atSlot(slot).Visible && partTable()[slot].kind == Kind::TextBox)
-            shownTexts.push_back(partName(lesson.form.atSlot(slot)));
+    for (int row = 0; row < lesson.form.count(); ++row)
+        if (lesson.form.atRow(row).Visible && partTable()[row].kind == Kind::TextBox)
+            shownTexts.push_back(partName(lesson.form.atRow(row)));
     // Besides Text6: the banner, the throw display, and Text1, which sits
     // out of sight inside the up arrow.
     EXPECT_EQ(shownTexts, (Events{"Text6", "Text3", "Text2", "Text1"}));

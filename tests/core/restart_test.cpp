@@ -20,7 +20,7 @@ struct PartState {
 };
 
 struct LessonState {
-    std::vector<PartState> parts;  // one a slot
+    std::vector<PartState> parts;  // one a row
     std::int16_t stage, camthrow, soundflags;
     double camangle, camx, camy, oillevel;
     std::string soundfile;
@@ -28,8 +28,8 @@ struct LessonState {
 
 LessonState stateOf(const Form1& f) {
     LessonState s{{}, f.stage, f.camthrow, f.soundflags, f.camangle, f.camx, f.camy, f.oillevel, f.soundfile};
-    for (int slot = 0; slot < f.count(); ++slot) {
-        const Part& p = f.atSlot(slot);
+    for (int row = 0; row < f.count(); ++row) {
+        const Part& p = f.atRow(row);
         s.parts.push_back({p.Left, p.Top, p.Width, p.Height, p.Visible, p.Text});
     }
     return s;
@@ -47,15 +47,15 @@ void expectSameState(const LessonState& actual, const LessonState& expected, con
     EXPECT_EQ(actual.camy, expected.camy);
     EXPECT_EQ(actual.oillevel, expected.oillevel);
     EXPECT_EQ(actual.soundfile, expected.soundfile);
-    for (std::size_t slot = 0; slot < expected.parts.size(); ++slot) {
-        const std::string name = partName(static_cast<int>(slot));
+    for (std::size_t row = 0; row < expected.parts.size(); ++row) {
+        const std::string name = partName(static_cast<int>(row));
         const auto check = [&](Property p, const auto& a, const auto& e, const char* what) {
             if (!skipped.count({name, p})) {
                 EXPECT_EQ(a, e) << name << " " << what;
             }
         };
-        const PartState& a = actual.parts[slot];
-        const PartState& e = expected.parts[slot];
+        const PartState& a = actual.parts[row];
+        const PartState& e = expected.parts[row];
         check(Property::Left, a.left, e.left, "Left");
         check(Property::Top, a.top, e.top, "Top");
         check(Property::Width, a.width, e.width, "Width");
@@ -126,9 +126,9 @@ TEST(Restart, AfterEveryStepLeavesTheStartStateButForWhatItKeeps) {
         notAsAtStart.insert({"Text1", Property::Visible});
         expectSameState(after, start, notAsAtStart);
         for (const auto& [name, property] : kKeptByRestart) {
-            const int slot = partSlot(name);
-            const PartState& a = after.parts[slot];
-            const PartState& b = before.parts[slot];
+            const int row = partRow(name);
+            const PartState& a = after.parts[row];
+            const PartState& b = before.parts[row];
             switch (property) {
                 case Property::Left: EXPECT_EQ(a.left, b.left) << name << " kept"; break;
                 case Property::Top: EXPECT_EQ(a.top, b.top) << name << " kept"; break;

@@ -54,11 +54,11 @@ struct WindowCase {
 
 TEST(TurnAngles, EachWindowHoldsItsPassesOfTheAccumulatedAngle) {
     const WindowCase windowsTable[] = {
-        {"lift half", windows::liftHalf, 31, 62},
-        {"rise window", windows::riseWindow, 32, 62},
-        {"marks-hidden window", windows::marksHidden, 16, 47},
-        {"slow quarter", windows::slowQuarter, 0, 15},
-        {"push window", windows::pushWindow, 31, 48},
+        {"lift half", angles::liftHalf, 31, 62},
+        {"rise window", angles::riseWindow, 32, 62},
+        {"marks-hidden window", angles::marksHidden, 16, 47},
+        {"slow quarter", angles::slowQuarter, 0, 15},
+        {"push window", angles::pushWindow, 31, 48},
     };
     for (const WindowCase& w : windowsTable) {
         SCOPED_TRACE(w.name);

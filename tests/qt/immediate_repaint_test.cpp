@@ -28,10 +28,10 @@ std::vector<Write> writes() {
          [](Form1& f) { f.Instructions1.Visible = true; }},
     };
     // Every text box and the label that the lesson shows.
-    for (int slot = 0; slot < kPartCount; ++slot) {
-        const PartSpec& spec = partTable()[slot];
-        if ((spec.kind == Kind::TextBox || spec.kind == Kind::Label) && !spec.shown)
-            all.push_back({std::string(spec.name) + " shown", {}, [slot](Form1& f) { f.atSlot(slot).Visible = true; }});
+    for (int row = 0; row < kPartCount; ++row) {
+        const PartDesign& design = partTable()[row];
+        if ((design.kind == Kind::TextBox || design.kind == Kind::Label) && !design.shown)
+            all.push_back({std::string(design.name) + " shown", {}, [row](Form1& f) { f.atRow(row).Visible = true; }});
     }
     return all;
 }

@@ -55,9 +55,9 @@ const std::vector<Step> kLesson = {
 
 std::vector<std::string_view> buttonsOnView(const LessonWindow& lesson) {
     std::vector<std::string_view> shown;
-    for (int slot = 0; slot < kPartCount; ++slot)
-        if (partTable()[slot].kind == Kind::CommandButton && lesson.window.widgetAt(slot)->isVisible())
-            shown.push_back(partTable()[slot].name);
+    for (int row = 0; row < kPartCount; ++row)
+        if (partTable()[row].kind == Kind::CommandButton && lesson.window.widgetAt(row)->isVisible())
+            shown.push_back(partTable()[row].name);
     std::sort(shown.begin(), shown.end());
     return shown;
 }

@@ -12,11 +12,11 @@ namespace {
 
 // The picture a part shows, as the widgets load it.
 QImage pictureOf(std::string_view name, int index = -1) {
-    return loadPicture(partTable()[partSlot(name, index)].picture).convertToFormat(QImage::Format_RGB32);
+    return loadPicture(partTable()[partRow(name, index)].picture).convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb backOf(std::string_view name, int index = -1) {
-    return toQColor(backColour(partTable()[partSlot(name, index)])).rgb();
+    return toQColor(backColour(partTable()[partRow(name, index)])).rgb();
 }
 
 // Body texture: reddish browns with little blue; oil: much blue.

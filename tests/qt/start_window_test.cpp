@@ -62,9 +62,9 @@ TEST(StartWindow, TabOrderAtStart) {
     for (int i = 0; i < 6; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        for (int slot = 0; slot < kPartCount; ++slot) {
-            QWidget* part = lesson.window.widgetAt(slot);
-            if (part == focus || part->isAncestorOf(focus)) order.emplace_back(partTable()[slot].name);
+        for (int row = 0; row < kPartCount; ++row) {
+            QWidget* part = lesson.window.widgetAt(row);
+            if (part == focus || part->isAncestorOf(focus)) order.emplace_back(partTable()[row].name);
         }
         QTest::keyClick(focus, Qt::Key_Tab);
     }
@@ -107,18 +107,18 @@ namespace {
 TEST(WindowFrame, ResizingMovesAndScalesNoPart) {
     LessonWindow lesson;
     std::vector<QRect> before;
-    for (int slot = 0; slot < kPartCount; ++slot) before.push_back(lesson.window.areaOnWindow(slot));
+    for (int row = 0; row < kPartCount; ++row) before.push_back(lesson.window.areaOnWindow(row));
     lesson.window.resize(500, 300);
     QApplication::processEvents();
-    for (int slot = 0; slot < kPartCount; ++slot)
-        EXPECT_EQ(lesson.window.areaOnWindow(slot), before[slot]) << partTable()[slot].name;
+    for (int row = 0; row < kPartCount; ++row)
+        EXPECT_EQ(lesson.window.areaOnWindow(row), before[row]) << partTable()[row].name;
 }
 
 TEST(WindowFrame, LongCaptionsWrapOntoTwoLinesKeepingTheirBlanks) {
     LessonWindow lesson;
     for (const char* name : {"Command5", "valves"}) {
         QWidget* button = lesson.widget(name);
-        const QString caption = QString::fromUtf8(partTable()[partSlot(name)].text.data());
+        const QString caption = QString::fromUtf8(partTable()[partRow(name)].text.data());
         const QRect wrapped = button->fontMetrics().boundingRect(button->rect().adjusted(3, 2, -3, -2),
                                                                  Qt::AlignCenter | Qt::TextWordWrap, caption);
         EXPECT_EQ(std::lround(double(wrapped.height()) / button->fontMetrics().lineSpacing()), 2) << name;

@@ -21,12 +21,12 @@ std::string focusedPart(const LessonWindow& lesson) {
     const QWidget* focus = QApplication::focusWidget();
     const QWidget* holder = nullptr;
     std::string name = "(none)";
-    for (int slot = 0; slot < kPartCount; ++slot) {
-        const QWidget* part = lesson.window.widgetAt(slot);
+    for (int row = 0; row < kPartCount; ++row) {
+        const QWidget* part = lesson.window.widgetAt(row);
         if (!focus || !(part == focus || part->isAncestorOf(focus))) continue;
         if (!holder || holder->isAncestorOf(part)) {
             holder = part;
-            name = partName(lesson.form.atSlot(slot));
+            name = partName(lesson.form.atRow(row));
         }
     }
     return name;

@@ -16,14 +16,14 @@ namespace {
 
 TEST(TextParts, NoTextPartIsEmptyOnScreen) {
     LessonWindow lesson;
-    for (int slot = 0; slot < kPartCount; ++slot) lesson.form.atSlot(slot).Visible = true;
-    for (int slot = 0; slot < kPartCount; ++slot) {
-        const PartSpec& spec = partTable()[slot];
-        if (spec.kind == Kind::PictureBox || spec.name == "Text1") continue;
-        SCOPED_TRACE(std::string(spec.name));
+    for (int row = 0; row < kPartCount; ++row) lesson.form.atRow(row).Visible = true;
+    for (int row = 0; row < kPartCount; ++row) {
+        const PartDesign& design = partTable()[row];
+        if (design.kind == Kind::PictureBox || design.name == "Text1") continue;
+        SCOPED_TRACE(std::string(design.name));
         // Each on its own, so that no part in front hides it.
-        const QImage shot = lesson.window.widgetAt(slot)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb back = toQColor(backColour(spec)).rgb();
+        const QImage shot = lesson.window.widgetAt(row)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = toQColor(backColour(design)).rgb();
         int inked = 0;
         for (int y = 4; y < shot.height() - 4; ++y)
             for (int x = 4; x < shot.width() - 4; ++x)
@@ -43,7 +43,7 @@ namespace {
 TEST(TextParts, HandBrokenLinesFitTheirPanels) {
     LessonWindow lesson;
     for (const char* name : {"Text5", "Text6"}) {
-        lesson.form.atSlot(partSlot(name)).Visible = true;
+        lesson.form.atRow(partRow(name)).Visible = true;
         auto* editor = lesson.widget(name)->findChild<QPlainTextEdit*>();
         ASSERT_NE(editor, nullptr);
         for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())

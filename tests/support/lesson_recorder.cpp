@@ -30,15 +30,15 @@ float twipsOf(const Part& part, Property property) {
 
 }  // namespace
 
-std::string partName(int slot) {
-    const PartSpec& row = partTable()[slot];
-    std::string name(row.name);
-    if (row.index >= 0) name += "(" + std::to_string(row.index) + ")";
+std::string partName(int row) {
+    const PartDesign& design = partTable()[row];
+    std::string name(design.name);
+    if (design.index >= 0) name += "(" + std::to_string(design.index) + ")";
     return name;
 }
 
 void LessonRecorder::watchParts(WindowParts& parts) {
-    for (int slot = 0; slot < parts.count(); ++slot) parts.atSlot(slot).setObserver(this);
+    for (int row = 0; row < parts.count(); ++row) parts.atRow(row).setObserver(this);
 }
 
 void LessonRecorder::clear() {

@@ -23,8 +23,8 @@ inline const std::string kSpring = "c:/program files/velm/spring.wav";
 inline const std::string kRotate = "c:/program files/velm/rotate.wav";
 
 // A part's name as the parts table gives it, "Picture21(2)" for a drip.
-std::string partName(int slot);
-inline std::string partName(const Part& part) { return partName(part.slot()); }
+std::string partName(int row);
+inline std::string partName(const Part& part) { return partName(part.row()); }
 
 class LessonRecorder final : public SoundRoutine, public CountWaits, public PartObserver {
 public:

@@ -94,8 +94,8 @@ inline void setThrowByArrows(Form1& form, int throwTwips) {
 // The names of the parts whose Visible is set, front to back.
 inline std::vector<std::string> shownParts(const Form1& form) {
     std::vector<std::string> shown;
-    for (int slot = 0; slot < form.count(); ++slot)
-        if (form.atSlot(slot).Visible) shown.push_back(partName(form.atSlot(slot)));
+    for (int row = 0; row < form.count(); ++row)
+        if (form.atRow(row).Visible) shown.push_back(partName(form.atRow(row)));
     return shown;
 }
 

@@ -17,11 +17,11 @@ LessonWindow::LessonWindow() {
 }
 
 QWidget* LessonWindow::widget(std::string_view name, int index) const {
-    return window.widgetAt(partSlot(name, index));
+    return window.widgetAt(partRow(name, index));
 }
 
 QRect LessonWindow::area(std::string_view name, int index) const {
-    return window.areaOnWindow(partSlot(name, index));
+    return window.areaOnWindow(partRow(name, index));
 }
 
 QImage LessonWindow::grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -10,15 +10,15 @@
 namespace velm::testing {
 
 int pictureMismatches(LessonWindow& lesson, const QImage& shot, std::string_view name, int index) {
-    const int slot = partSlot(name, index);
-    const PartSpec& spec = partTable()[slot];
-    if (!lesson.window.widgetAt(slot)->isVisible()) return -1;
-    const QImage picture = loadPicture(spec.picture).convertToFormat(QImage::Format_ARGB32);
-    const QRgb back = toQColor(backColour(spec)).rgb();  // where an icon is transparent
-    const int frame = frameWidth(spec.frame);
-    const QRect inside = lesson.window.areaOnWindow(slot).adjusted(frame, frame, -frame, -frame);
+    const int row = partRow(name, index);
+    const PartDesign& design = partTable()[row];
+    if (!lesson.window.widgetAt(row)->isVisible()) return -1;
+    const QImage picture = loadPicture(design.picture).convertToFormat(QImage::Format_ARGB32);
+    const QRgb back = toQColor(backColour(design)).rgb();  // where an icon is transparent
+    const int frame = frameWidth(design.frame);
+    const QRect inside = lesson.window.areaOnWindow(row).adjusted(frame, frame, -frame, -frame);
     QRegion covered;
-    for (int front = 0; front < slot; ++front)
+    for (int front = 0; front < row; ++front)
         if (partTable()[front].container.empty() && lesson.window.widgetAt(front)->isVisible())
             covered += lesson.window.areaOnWindow(front);
     int differing = 0;

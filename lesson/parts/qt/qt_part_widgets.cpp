@@ -18,10 +18,10 @@ namespace {
 QString displayText(std::string_view text) { return toQString(text).replace("\r\n", "\n"); }
 
 void setColours(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
-                const PartSpec& spec) {
+                const PartDesign& design) {
     QPalette palette = widget->palette();
-    palette.setColor(backRole, toQColor(backColour(spec)));
-    palette.setColor(foreRole, toQColor(foreColour(spec)));
+    palette.setColor(backRole, toQColor(backColour(design)));
+    palette.setColor(foreRole, toQColor(foreColour(design)));
     widget->setPalette(palette);
 }
 
@@ -46,11 +46,11 @@ QImage loadPicture(std::string_view fileName) {
                                                          : QImage::Format_RGB32);
 }
 
-FramedPartWidget::FramedPartWidget(const PartSpec& spec, QWidget* parent)
-    : QWidget(parent), spec_(spec), back_(toQColor(backColour(spec))) {}
+FramedPartWidget::FramedPartWidget(const PartDesign& design, QWidget* parent)
+    : QWidget(parent), design_(design), back_(toQColor(backColour(design))) {}
 
 QRect FramedPartWidget::insideRect() const {
-    const int f = frameWidth(spec_.frame);
+    const int f = frameWidth(design_.frame);
     return rect().adjusted(f, f, -f, -f);
 }
 
@@ -58,10 +58,10 @@ QRect FramedPartWidget::insideRect() const {
 void FramedPartWidget::paintFrame(QPainter& painter) const {
     const QRect r = rect();
     if (r.width() <= 0 || r.height() <= 0) return;
-    if (spec_.frame == Frame::Flat) {
+    if (design_.frame == Frame::Flat) {
         painter.setPen(toQColor(Colour{Colour::System::WindowFrame, {}}));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
-    } else if (spec_.frame == Frame::ThreeD) {
+    } else if (design_.frame == Frame::ThreeD) {
         const auto edge = [&](QRect e, QColor topLeft, QColor bottomRight) {
             painter.setPen(topLeft);
             painter.drawLine(e.topLeft(), e.topRight());
@@ -75,8 +75,8 @@ void FramedPartWidget::paintFrame(QPainter& painter) const {
     }
 }
 
-PictureBoxWidget::PictureBoxWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent)
-    : FramedPartWidget(spec, parent), slot_(slot), clicks_(clicks), picture_(loadPicture(spec.picture)) {
+PictureBoxWidget::PictureBoxWidget(const PartDesign& design, int row, ClickSink& clicks, QWidget* parent)
+    : FramedPartWidget(design, parent), row_(row), clicks_(clicks), picture_(loadPicture(design.picture)) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -100,12 +100,12 @@ void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && clicks_.handlesClick(slot_)) clicks_.click(slot_);
+    if (click && clicks_.handlesClick(row_)) clicks_.click(row_);
 }
 
-TextBoxWidget::TextBoxWidget(const PartSpec& spec, QWidget* parent) : FramedPartWidget(spec, parent) {
+TextBoxWidget::TextBoxWidget(const PartDesign& design, QWidget* parent) : FramedPartWidget(design, parent) {
     QWidget* editor;
-    if (spec.has(MultiLine)) {
+    if (design.has(MultiLine)) {
         lines_ = new QPlainTextEdit(this);
         lines_->setFrameShape(QFrame::NoFrame);
         lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,23 +114,23 @@ TextBoxWidget::TextBoxWidget(const PartSpec& spec, QWidget* parent) : FramedPart
         lines_->setWordWrapMode(QTextOption::WordWrap);
         lines_->document()->setDocumentMargin(1);
         lines_->setTabChangesFocus(true);
-        lines_->setReadOnly(spec.has(Locked));
-        if (spec.has(Locked))
+        lines_->setReadOnly(design.has(Locked));
+        if (design.has(Locked))
             lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         editor = lines_;
     } else {
         line_ = new QLineEdit(this);
         line_->setFrame(false);
         line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        line_->setReadOnly(spec.has(Locked));
+        line_->setReadOnly(design.has(Locked));
         line_->setTextMargins(0, 0, 0, 0);
         editor = line_;
     }
-    editor->setFont(toQFont(spec.font));
-    setColours(editor, QPalette::Base, QPalette::Text, spec);
+    editor->setFont(toQFont(design.font));
+    setColours(editor, QPalette::Base, QPalette::Text, design);
     editor->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(editor);
-    setText(std::string(spec.text));
+    setText(std::string(design.text));
 }
 
 void TextBoxWidget::setText(const std::string& text) {
@@ -150,18 +150,18 @@ void TextBoxWidget::resizeEvent(QResizeEvent*) {
     editor->setGeometry(insideRect());
 }
 
-CaptionButton::CaptionButton(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent)
-    : QPushButton(parent), caption_(toQString(spec.text)) {
+CaptionButton::CaptionButton(const PartDesign& design, int row, ClickSink& clicks, QWidget* parent)
+    : QPushButton(parent), caption_(toQString(design.text)) {
     setFont(windowFont());
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption_.simplified());
-    if (spec.back) {
-        setColours(this, QPalette::Button, QPalette::ButtonText, spec);
-        face_ = toQColor(backColour(spec));
+    if (design.back) {
+        setColours(this, QPalette::Button, QPalette::ButtonText, design);
+        face_ = toQColor(backColour(design));
     }
-    connect(this, &QPushButton::clicked, this, [slot, &clicks] {
-        if (clicks.handlesClick(slot)) clicks.click(slot);
+    connect(this, &QPushButton::clicked, this, [row, &clicks] {
+        if (clicks.handlesClick(row)) clicks.click(row);
     });
 }
 
@@ -180,16 +180,16 @@ void CaptionButton::paintEvent(QPaintEvent*) {
                      Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
 
-QWidget* makeLabel(const PartSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(toQString(spec.text), parent);
+QWidget* makeLabel(const PartDesign& design, QWidget* parent) {
+    auto* label = new QLabel(toQString(design.text), parent);
     label->setWordWrap(true);
-    label->setAlignment(spec.has(Centred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-    label->setFrameShape(spec.frame == Frame::Single ? QFrame::Box : QFrame::NoFrame);
+    label->setAlignment(design.has(Centred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    label->setFrameShape(design.frame == Frame::Single ? QFrame::Box : QFrame::NoFrame);
     label->setLineWidth(1);
     label->setFont(windowFont());
     label->setAutoFillBackground(true);
     label->setFocusPolicy(Qt::NoFocus);
-    setColours(label, QPalette::Window, QPalette::WindowText, spec);
+    setColours(label, QPalette::Window, QPalette::WindowText, design);
     return label;
 }
 

@@ -21,12 +21,12 @@ int frameWidth(Frame frame);
 // A picture box or text box: back colour and frame, the inside within.
 class FramedPartWidget : public QWidget {
 public:
-    FramedPartWidget(const PartSpec& spec, QWidget* parent);
+    FramedPartWidget(const PartDesign& design, QWidget* parent);
     QRect insideRect() const;
 
 protected:
     void paintFrame(QPainter& painter) const;
-    const PartSpec& spec_;
+    const PartDesign& design_;
     QColor back_;
 };
 
@@ -34,7 +34,7 @@ protected:
 // part's edges, on its back colour; a click is the part's Click.
 class PictureBoxWidget final : public FramedPartWidget {
 public:
-    PictureBoxWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent);
+    PictureBoxWidget(const PartDesign& design, int row, ClickSink& clicks, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int slot_;
+    int row_;
     ClickSink& clicks_;
     QImage picture_;
     bool pressed_ = false;
@@ -52,7 +52,7 @@ private:
 // takes the focus, but ignores typing.
 class TextBoxWidget final : public FramedPartWidget {
 public:
-    TextBoxWidget(const PartSpec& spec, QWidget* parent);
+    TextBoxWidget(const PartDesign& design, QWidget* parent);
     void setText(const std::string& text);
     QString text() const;
 
@@ -70,7 +70,7 @@ private:
 // within the style's frame.
 class CaptionButton final : public QPushButton {
 public:
-    CaptionButton(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent);
+    CaptionButton(const PartDesign& design, int row, ClickSink& clicks, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,7 +80,7 @@ private:
     std::optional<QColor> face_;
 };
 
-QWidget* makeLabel(const PartSpec& spec, QWidget* parent);
+QWidget* makeLabel(const PartDesign& design, QWidget* parent);
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

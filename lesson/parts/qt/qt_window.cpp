@@ -15,12 +15,12 @@ namespace {
 // whole number of pixels away always round alike.
 int toPixelEdge(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5)); }
 
-QWidget* makeWidget(const PartSpec& spec, int slot, ClickSink& clicks, QWidget* parent) {
-    switch (spec.kind) {
-        case Kind::PictureBox: return new PictureBoxWidget(spec, slot, clicks, parent);
-        case Kind::TextBox: return new TextBoxWidget(spec, parent);
-        case Kind::CommandButton: return new CaptionButton(spec, slot, clicks, parent);
-        case Kind::Label: return makeLabel(spec, parent);
+QWidget* makeWidget(const PartDesign& design, int row, ClickSink& clicks, QWidget* parent) {
+    switch (design.kind) {
+        case Kind::PictureBox: return new PictureBoxWidget(design, row, clicks, parent);
+        case Kind::TextBox: return new TextBoxWidget(design, parent);
+        case Kind::CommandButton: return new CaptionButton(design, row, clicks, parent);
+        case Kind::Label: return makeLabel(design, parent);
     }
     return nullptr;
 }
@@ -41,7 +41,7 @@ QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       parts_(parts), widgets_(kPartCount, nullptr) {
-    const WindowSpec& window = windowSpec();
+    const WindowDesign& window = windowDesign();
     setWindowTitle(toQString(window.caption));
     setWindowIcon(QIcon(":/assets/" + toQString(window.icon)));
     setFont(windowFont());
@@ -56,13 +56,13 @@ QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
     // that every container exists before what it holds.
     const auto& table = partTable();
     for (bool contained : {false, true}) {
-        for (int slot = kPartCount - 1; slot >= 0; --slot) {
-            const PartSpec& spec = table[slot];
-            if (spec.container.empty() == contained) continue;
-            QWidget* parent = contained ? insideOf(partSlot(spec.container)) : this;
-            QWidget* widget = makeWidget(spec, slot, clicks, parent);
-            widgets_[slot] = widget;
-            Part& part = parts.atSlot(slot);
+        for (int row = kPartCount - 1; row >= 0; --row) {
+            const PartDesign& design = table[row];
+            if (design.container.empty() == contained) continue;
+            QWidget* parent = contained ? insideOf(partRow(design.container)) : this;
+            QWidget* widget = makeWidget(design, row, clicks, parent);
+            widgets_[row] = widget;
+            Part& part = parts.atRow(row);
             widget->setGeometry(geometryFor(part));
             widget->setVisible(part.Visible);
             part.setObserver(this);
@@ -70,7 +70,7 @@ QtWindow::QtWindow(WindowParts& parts, ClickSink& clicks)
     }
 
     tabOrder_.resize(kPartCount);
-    for (int slot = 0; slot < kPartCount; ++slot) tabOrder_[table[slot].tab] = slot;
+    for (int row = 0; row < kPartCount; ++row) tabOrder_[table[row].tab] = row;
 }
 
 bool QtWindow::focusNextPrevChild(bool next) {
@@ -93,19 +93,19 @@ bool QtWindow::focusNextPrevChild(bool next) {
 }
 
 QtWindow::~QtWindow() {
-    for (int slot = 0; slot < kPartCount; ++slot) parts_.atSlot(slot).setObserver(nullptr);
+    for (int row = 0; row < kPartCount; ++row) parts_.atRow(row).setObserver(nullptr);
 }
 
 // The parts inside a container stand on a clear widget over its inside, so
 // that they are placed from the inside's top left corner and cut at its
 // edges, the frame included.
-QWidget* QtWindow::insideOf(int containerSlot) {
-    QWidget* container = widgets_[containerSlot];
+QWidget* QtWindow::insideOf(int containerRow) {
+    QWidget* container = widgets_[containerRow];
     auto* inside = container->findChild<QWidget*>(QStringLiteral("inside"), Qt::FindDirectChildrenOnly);
     if (!inside) {
         inside = new QWidget(container);
         inside->setObjectName(QStringLiteral("inside"));
-        const int f = frameWidth(partTable()[containerSlot].frame);
+        const int f = frameWidth(partTable()[containerRow].frame);
         inside->setGeometry(container->rect().adjusted(f, f, -f, -f));
     }
     return inside;
@@ -120,8 +120,8 @@ QRect QtWindow::geometryFor(const Part& part) const {
                  QPoint(toPixelEdge(left + part.Width) - 1, toPixelEdge(top + part.Height) - 1));
 }
 
-QRect QtWindow::areaOnWindow(int slot) const {
-    const QWidget* widget = widgets_[slot];
+QRect QtWindow::areaOnWindow(int row) const {
+    const QWidget* widget = widgets_[row];
     return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
 }
 
@@ -130,8 +130,8 @@ bool QtWindow::onScreen(const QWidget* widget) const {
 }
 
 void QtWindow::partChanged(const Part& part, Property property) {
-    QWidget* widget = widgets_[part.slot()];
-    const QRect before = areaOnWindow(part.slot());
+    QWidget* widget = widgets_[part.row()];
+    const QRect before = areaOnWindow(part.row());
     switch (property) {
         case Property::Left:
         case Property::Top:
@@ -155,7 +155,7 @@ void QtWindow::partChanged(const Part& part, Property property) {
             askForPaint(widget);
             break;
     }
-    repaint(before.united(areaOnWindow(part.slot())));
+    repaint(before.united(areaOnWindow(part.row())));
 }
 
 }  // namespace velm

@@ -19,9 +19,9 @@ public:
     ~QtWindow() override;
 
     // The widget that shows the part in a row of the parts table.
-    QWidget* widgetAt(int slot) const { return widgets_[slot]; }
+    QWidget* widgetAt(int row) const { return widgets_[row]; }
     // Where a part stands on the window's client area, in pixels.
-    QRect areaOnWindow(int slot) const;
+    QRect areaOnWindow(int row) const;
 
 protected:
     // Tab moves the focus in the parts' tab order, among those shown.
@@ -29,13 +29,13 @@ protected:
 
 private:
     void partChanged(const Part& part, Property property) override;
-    QWidget* insideOf(int containerSlot);
+    QWidget* insideOf(int containerRow);
     QRect geometryFor(const Part& part) const;
     bool onScreen(const QWidget* widget) const;
 
     WindowParts& parts_;
     std::vector<QWidget*> widgets_;
-    std::vector<int> tabOrder_;  // slots by tab index
+    std::vector<int> tabOrder_;  // rows by tab index
 };
 
 }  // namespace velm
