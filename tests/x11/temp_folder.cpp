@@ -1,20 +1,14 @@
 #include "temp_folder.h"
 
-#include <stdlib.h>
-
+#include <QDir>
 #include <stdexcept>
 
 namespace velm::x11 {
 
-TempFolder::TempFolder(const std::string& purpose) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("velm-" + purpose + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder from " + pattern);
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+TempFolder::TempFolder(const std::string& purpose)
+    : folder_(QDir::tempPath() + "/velm-" + QString::fromStdString(purpose) + "-XXXXXX"),
+      path_(folder_.path().toStdString()) {
+    if (!folder_.isValid()) throw std::runtime_error("cannot make a folder: " + folder_.errorString().toStdString());
 }
 
 std::vector<std::string> TempFolder::contents() const {

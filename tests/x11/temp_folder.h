@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,15 +12,13 @@ namespace velm::x11 {
 class TempFolder {
 public:
     explicit TempFolder(const std::string& purpose);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     // Everything in it, files and folders, relative to it.
     std::vector<std::string> contents() const;
 
 private:
+    QTemporaryDir folder_;
     std::filesystem::path path_;
 };
 
