@@ -3,111 +3,75 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
-
-extern char** environ;
 
 namespace velm::x11 {
 namespace {
 
-std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& s : strings) pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-    return pointers;
+// A channel given no file is shared with ours, as a shell would run it.
+QProcess::ProcessChannelMode channelsOf(const ChildSpec& spec) {
+    if (spec.stdoutPath.empty() && spec.stderrPath.empty()) return QProcess::ForwardedChannels;
+    if (spec.stdoutPath.empty()) return QProcess::ForwardedOutputChannel;
+    if (spec.stderrPath.empty()) return QProcess::ForwardedErrorChannel;
+    return QProcess::SeparateChannels;
 }
-
-ChildEnd endOf(int waitStatus) {
-    if (WIFEXITED(waitStatus)) return {true, WEXITSTATUS(waitStatus), 0};
-    return {false, 0, WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0};
-}
-
-std::string nameOf(const std::string& variable) { return variable.substr(0, variable.find('=')); }
 
 }  // namespace
 
 ChildProcess::ChildProcess(const ChildSpec& spec) {
-    // Everything the child needs is made before fork: between fork and exec
-    // only async-signal-safe calls are allowed.
-    std::vector<std::string> argStrings{spec.program};
-    argStrings.insert(argStrings.end(), spec.args.begin(), spec.args.end());
-    std::vector<std::string> envStrings = spec.environment;
-    std::vector<char*> argv = nullTerminated(argStrings);
-    std::vector<char*> envp = nullTerminated(envStrings);
-    const char* stderrPath = spec.stderrPath.empty() ? nullptr : spec.stderrPath.c_str();
-    const char* stdoutPath = spec.stdoutPath.empty() ? nullptr : spec.stdoutPath.c_str();
-    const int inheritedFd = spec.inheritedFd;
-    const bool endWithTest = spec.endWithTest;
-
-    pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-        if (chdir(spec.workingFolder.c_str()) != 0) _exit(126);
-        if (stderrPath) {
-            const int fd = open(stderrPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
-        }
-        if (stdoutPath) {
-            const int fd = open(stdoutPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
-        }
+    process_.setProgram(QString::fromStdString(spec.program));
+    QStringList args;
+    for (const std::string& arg : spec.args) args << QString::fromStdString(arg);
+    process_.setArguments(args);
+    process_.setProcessEnvironment(spec.environment);
+    process_.setWorkingDirectory(QString::fromStdString(spec.workingFolder));
+    process_.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process_.setProcessChannelMode(channelsOf(spec));
+    if (!spec.stderrPath.empty()) process_.setStandardErrorFile(QString::fromStdString(spec.stderrPath));
+    if (!spec.stdoutPath.empty()) process_.setStandardOutputFile(QString::fromStdString(spec.stdoutPath));
+    // Runs in the child between fork and exec: only async-signal-safe calls.
+    process_.setChildProcessModifier([inheritedFd = spec.inheritedFd, endWithTest = spec.endWithTest] {
         if (endWithTest && prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) _exit(126);
         if (inheritedFd >= 0 && fcntl(inheritedFd, F_SETFD, 0) != 0) _exit(126);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
+    });
+    process_.start();
+    if (!process_.waitForStarted())
+        throw std::runtime_error("cannot start " + spec.program + ": " + process_.errorString().toStdString());
 }
 
 ChildProcess::~ChildProcess() {
-    if (pid_ > 0 && !poll()) {
-        kill(pid_, SIGKILL);
-        int status = 0;
-        waitpid(pid_, &status, 0);
+    // Reaped here, so that QProcess has no running child to warn of.
+    if (!poll()) {
+        process_.kill();
+        process_.waitForFinished(-1);
     }
 }
 
-std::optional<ChildEnd> ChildProcess::poll() {
-    if (end_) return end_;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) end_ = endOf(status);
-    return end_;
-}
+std::optional<ChildEnd> ChildProcess::poll() { return waitForEnd(std::chrono::milliseconds(0)); }
 
 std::optional<ChildEnd> ChildProcess::waitForEnd(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!poll() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return end_;
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(static_cast<int>(timeout.count()));
+    return end();
 }
 
-std::optional<std::string> programOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::string candidate = folder + "/" + name;
-        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
+void ChildProcess::stop() {
+    process_.terminate();
+    waitForEnd(std::chrono::seconds(10));
 }
 
-std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {
-    std::vector<std::string> result;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable(*entry);
-        if (std::find(names.begin(), names.end(), nameOf(variable)) == names.end()) result.push_back(variable);
-    }
-    return result;
+std::optional<ChildEnd> ChildProcess::end() const {
+    if (process_.state() != QProcess::NotRunning) return std::nullopt;
+    // After a crash, QProcess gives the signal as the exit code.
+    if (process_.exitStatus() == QProcess::CrashExit) return ChildEnd{.signal = process_.exitCode()};
+    return ChildEnd{.exited = true, .status = process_.exitCode()};
 }
 
-void setVariable(std::vector<std::string>& environment, const std::string& assignment) {
-    std::erase_if(environment, [&](const std::string& variable) { return nameOf(variable) == nameOf(assignment); });
-    environment.push_back(assignment);
+QProcessEnvironment environmentWithout(std::initializer_list<const char*> names) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : names) environment.remove(name);
+    return environment;
 }
 
 }  // namespace velm::x11

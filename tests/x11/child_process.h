@@ -2,7 +2,10 @@
 
 #include <sys/types.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +22,7 @@ struct ChildEnd {
 struct ChildSpec {
     std::string program = {};
     std::vector<std::string> args = {};
-    std::vector<std::string> environment = {};  // NAME=value, the child's whole environment
+    QProcessEnvironment environment = {};  // the child's whole environment
     std::string workingFolder = ".";
     std::string stderrPath = {};  // empty: the child shares our stderr
     std::string stdoutPath = {};  // empty: the child shares our stdout
@@ -39,20 +42,18 @@ public:
     // The end, if the child has ended by now.
     std::optional<ChildEnd> poll();
     std::optional<ChildEnd> waitForEnd(std::chrono::milliseconds timeout);
-    pid_t pid() const { return pid_; }
+    // Sends SIGTERM and waits a while for the end; a child that ignores it
+    // is killed when this goes away.
+    void stop();
+    pid_t pid() const { return static_cast<pid_t>(process_.processId()); }
 
 private:
-    pid_t pid_ = -1;
-    std::optional<ChildEnd> end_;
+    std::optional<ChildEnd> end() const;
+
+    QProcess process_;
 };
 
-// The path of the named program on PATH, if it is installed.
-std::optional<std::string> programOnPath(const std::string& name);
-
 // Our own environment without the named variables.
-std::vector<std::string> environmentWithout(const std::vector<std::string>& names);
-
-// Sets NAME=value in the environment, in place of any value it had.
-void setVariable(std::vector<std::string>& environment, const std::string& assignment);
+QProcessEnvironment environmentWithout(std::initializer_list<const char*> names);
 
 }  // namespace velm::x11

@@ -1,5 +1,6 @@
 #include "lesson_on_x.h"
 
+#include <QStandardPaths>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -30,30 +31,30 @@ Point pixelsOf(double leftTwips, double topTwips) {
     return {static_cast<int>(std::lround(leftTwips / 15)), static_cast<int>(std::lround(topTwips / 15))};
 }
 
-std::vector<std::string> lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
-                                           const std::optional<std::string>& runtimeFolder,
-                                           const std::string& soundServer) {
-    std::vector<std::string> environment = environmentWithout(
+QProcessEnvironment lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
+                                      const std::optional<std::string>& runtimeFolder, const std::string& soundServer) {
+    QProcessEnvironment environment = environmentWithout(
         {"DISPLAY", "QT_QPA_PLATFORM", "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
          "XDG_RUNTIME_DIR", "PULSE_SERVER", "PULSE_SINK", "PULSE_CLIENTCONFIG", "PULSE_COOKIE", "PULSE_RUNTIME_PATH",
          "PULSE_STATE_PATH"});
-    if (display) environment.push_back("DISPLAY=" + *display);
-    environment.push_back("HOME=" + home);
-    if (runtimeFolder) environment.push_back("XDG_RUNTIME_DIR=" + *runtimeFolder);
-    environment.push_back("PULSE_SERVER=" + soundServer);
+    if (display) environment.insert("DISPLAY", QString::fromStdString(*display));
+    environment.insert("HOME", QString::fromStdString(home));
+    if (runtimeFolder) environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(*runtimeFolder));
+    environment.insert("PULSE_SERVER", QString::fromStdString(soundServer));
     return environment;
 }
 
 void LessonOnX::SetUp() {
-    const std::optional<std::string> xvfb = programOnPath("Xvfb");
-    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     std::string soundServer = kNoSoundServer;
     if (withSoundServer_) {
-        const std::optional<std::string> pulseaudio = programOnPath("pulseaudio"), parec = programOnPath("parec");
-        if (!pulseaudio || !parec)
+        const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio"),
+                      parec = QStandardPaths::findExecutable("parec");
+        if (pulseaudio.isEmpty() || parec.isEmpty())
             GTEST_SKIP() << "PulseAudio is not installed (Debian packages pulseaudio, pulseaudio-utils)";
-        sound_ = std::make_unique<PulseServer>(*pulseaudio);
-        heard_ = std::make_unique<SoundRecording>(*parec, *sound_);
+        sound_ = std::make_unique<PulseServer>(pulseaudio.toStdString());
+        heard_ = std::make_unique<SoundRecording>(parec.toStdString(), *sound_);
         soundServer = sound_->address();
     }
     std::string program = VELM_BINARY;
@@ -64,7 +65,7 @@ void LessonOnX::SetUp() {
         std::filesystem::copy(VELM_CUES, program_->path() / "cues");
         changeCues_(program_->path() / "cues");
     }
-    server_ = std::make_unique<XvfbServer>(*xvfb);
+    server_ = std::make_unique<XvfbServer>(xvfb.toStdString());
     home_ = std::make_unique<TempFolder>("home");
     work_ = std::make_unique<TempFolder>("work");
     std::optional<std::string> runtimeFolder;
@@ -74,9 +75,8 @@ void LessonOnX::SetUp() {
     }
     log_ = std::make_unique<TempFolder>("log");
     x_ = std::make_unique<XClient>(server_->display());
-    std::vector<std::string> environment =
-        lessonEnvironment(server_->display(), home_->path(), runtimeFolder, soundServer);
-    for (const std::string& variable : extraEnvironment_) setVariable(environment, variable);
+    QProcessEnvironment environment = lessonEnvironment(server_->display(), home_->path(), runtimeFolder, soundServer);
+    environment.insert(extraEnvironment_);
     lesson_ = std::make_unique<ChildProcess>(ChildSpec{.program = program,
                                                        .environment = environment,
                                                        .workingFolder = work_->path(),

@@ -39,9 +39,9 @@ Point pixelsOf(double leftTwips, double topTwips);
 // The program's environment: ours without a display, Qt platform, home,
 // XDG folders or sound server of our own, then DISPLAY, HOME and
 // XDG_RUNTIME_DIR, each if given, and PULSE_SERVER.
-std::vector<std::string> lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
-                                           const std::optional<std::string>& runtimeFolder = std::nullopt,
-                                           const std::string& soundServer = kNoSoundServer);
+QProcessEnvironment lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
+                                      const std::optional<std::string>& runtimeFolder = std::nullopt,
+                                      const std::string& soundServer = kNoSoundServer);
 
 // The real program on an Xvfb of its own, with a fresh home and working
 // folder, its window shown and painted.
@@ -52,8 +52,8 @@ protected:
     // A desktop session gives every program a runtime folder of its own; a
     // fixture that clears this runs the program without one.
     bool giveRuntimeFolder_ = true;
-    // NAME=value variables the program is given beyond lessonEnvironment's.
-    std::vector<std::string> extraEnvironment_;
+    // Variables the program is given beyond lessonEnvironment's.
+    QProcessEnvironment extraEnvironment_;
     // A fixture that sets this plays the cues into a sound server of the
     // test's own and records what it plays; otherwise there is none.
     bool withSoundServer_ = false;

@@ -25,8 +25,8 @@ class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplay, OneLineOnStderrAndStatus1) {
     TempFolder home("home"), work("work"), log("log");
     const std::string stderrPath = (log.path() / "stderr").string();
-    std::vector<std::string> environment = lessonEnvironment(GetParam().display, home.path());
-    if (GetParam().platform) environment.push_back("QT_QPA_PLATFORM=" + *GetParam().platform);
+    QProcessEnvironment environment = lessonEnvironment(GetParam().display, home.path());
+    if (GetParam().platform) environment.insert("QT_QPA_PLATFORM", QString::fromStdString(*GetParam().platform));
     ChildProcess lesson(ChildSpec{.program = VELM_BINARY,
                                   .environment = environment,
                                   .workingFolder = work.path(),

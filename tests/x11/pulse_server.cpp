@@ -1,6 +1,5 @@
 #include "pulse_server.h"
 
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -33,7 +32,7 @@ std::string textOf(const std::filesystem::path& file) {
 
 // Ours without whatever leads a sound client or daemon to a server, a
 // configuration or a session bus of the user's.
-std::vector<std::string> environmentOfNoSoundSession() {
+QProcessEnvironment environmentOfNoSoundSession() {
     return environmentWithout({"PULSE_SERVER", "PULSE_SINK", "PULSE_SOURCE", "PULSE_CLIENTCONFIG", "PULSE_COOKIE",
                                "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH", "HOME",
                                "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"});
@@ -41,10 +40,10 @@ std::vector<std::string> environmentOfNoSoundSession() {
 
 }  // namespace
 
-std::vector<std::string> soundClientEnvironment(const std::string& server, const std::filesystem::path& home) {
-    std::vector<std::string> environment = environmentOfNoSoundSession();
-    environment.push_back("PULSE_SERVER=" + server);
-    environment.push_back("HOME=" + home.string());
+QProcessEnvironment soundClientEnvironment(const std::string& server, const std::filesystem::path& home) {
+    QProcessEnvironment environment = environmentOfNoSoundSession();
+    environment.insert("PULSE_SERVER", QString::fromStdString(server));
+    environment.insert("HOME", QString::fromStdString(home));
     return environment;
 }
 
@@ -52,11 +51,11 @@ PulseServer::PulseServer(const std::string& pulseaudio) : folder_("pulse"), sock
     for (const char* sub : {"home", "runtime", "state"})
         std::filesystem::create_directory(folder_.path() / sub);
     std::filesystem::permissions(folder_.path() / "runtime", std::filesystem::perms::owner_all);
-    std::vector<std::string> environment = environmentOfNoSoundSession();
-    environment.push_back("HOME=" + home().string());
-    environment.push_back("XDG_RUNTIME_DIR=" + (folder_.path() / "runtime").string());
-    environment.push_back("PULSE_RUNTIME_PATH=" + (folder_.path() / "runtime/pulse").string());
-    environment.push_back("PULSE_STATE_PATH=" + (folder_.path() / "state").string());
+    QProcessEnvironment environment = environmentOfNoSoundSession();
+    environment.insert("HOME", QString::fromStdString(home()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder_.path() / "runtime"));
+    environment.insert("PULSE_RUNTIME_PATH", QString::fromStdString(folder_.path() / "runtime/pulse"));
+    environment.insert("PULSE_STATE_PATH", QString::fromStdString(folder_.path() / "state"));
     // -n: none of the system's start-up modules, only the sink and the
     // socket. A sink that never rewinds shows on its monitor exactly what
     // was played, each cue from its first sample. Tests run as root in CI:
@@ -83,10 +82,6 @@ PulseServer::PulseServer(const std::string& pulseaudio) : folder_("pulse"), sock
     }
 }
 
-PulseServer::~PulseServer() {
-    // A daemon that ignores the request is killed by ~ChildProcess.
-    kill(daemon_->pid(), SIGTERM);
-    daemon_->waitForEnd(std::chrono::seconds(10));
-}
+PulseServer::~PulseServer() { daemon_->stop(); }
 
 }  // namespace velm::x11

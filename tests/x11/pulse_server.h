@@ -38,7 +38,7 @@ private:
 
 // The environment of a client of the server: ours without any sound server
 // or X display of our own, with the given home.
-std::vector<std::string> soundClientEnvironment(const std::string& server, const std::filesystem::path& home);
+QProcessEnvironment soundClientEnvironment(const std::string& server, const std::filesystem::path& home);
 
 // A PULSE_SERVER that names a socket nobody serves: the sound client finds
 // no server and, being told where to look, starts no daemon of its own.

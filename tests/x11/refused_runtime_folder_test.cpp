@@ -55,7 +55,7 @@ class RefusedRuntimeFolder : public LessonOnX, public ::testing::WithParamInterf
 protected:
     RefusedRuntimeFolder() {
         giveRuntimeFolder_ = false;
-        extraEnvironment_ = {"TMPDIR=" + tmp_.path().string()};
+        extraEnvironment_.insert("TMPDIR", QString::fromStdString(tmp_.path()));
     }
 
     void SetUp() override {

@@ -1,7 +1,5 @@
 #include "sound_recording.h"
 
-#include <signal.h>
-
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -29,10 +27,7 @@ SoundRecording::SoundRecording(const std::string& parec, const PulseServer& serv
     }
 }
 
-SoundRecording::~SoundRecording() {
-    kill(recorder_->pid(), SIGTERM);
-    recorder_->waitForEnd(std::chrono::seconds(10));
-}
+SoundRecording::~SoundRecording() { recorder_->stop(); }
 
 Samples SoundRecording::samples() const {
     std::ifstream in(file_, std::ios::binary);

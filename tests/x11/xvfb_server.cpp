@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -56,7 +54,7 @@ XvfbServer::XvfbServer(const std::string& xvfb) {
             .program = xvfb,
             .args = {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-displayfd",
                      std::to_string(pipeEnds[1])},
-            .environment = environmentWithout({}),
+            .environment = QProcessEnvironment::systemEnvironment(),
             .workingFolder = "/",
             .stderrPath = "/dev/null",
             .inheritedFd = pipeEnds[1],
@@ -75,10 +73,6 @@ XvfbServer::XvfbServer(const std::string& xvfb) {
     throw std::runtime_error("Xvfb could not start on any display from :" + std::to_string(first) + " up");
 }
 
-XvfbServer::~XvfbServer() {
-    // A server that ignores the request is killed by ~ChildProcess.
-    kill(server_->pid(), SIGTERM);
-    server_->waitForEnd(std::chrono::seconds(10));
-}
+XvfbServer::~XvfbServer() { server_->stop(); }
 
 }  // namespace velm::x11
