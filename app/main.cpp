@@ -11,6 +11,7 @@
 #include "qt_lesson.h"
 #include "qt_sound.h"
 #include "runtime_folder.h"
+#include "termination.h"
 
 int main(int argc, char** argv) {
     const std::string requestedPlatforms = velm::requestedPlatforms();
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     velm::provideRuntimeFolder();
     velm::LessonApplication app(argc, argv);
     velm::endPlainlyWhenDisplayLost();
+    velm::endCleanlyWhenTerminated();
 
     velm::QtSound sound(velm::cueFolder());
     velm::PacedWaits waits;

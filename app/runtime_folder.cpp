@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <utility>
 
 namespace velm {
 namespace {
@@ -25,23 +24,25 @@ bool usable(const std::string& folder) {
            (info.st_mode & 0077) == 0;
 }
 
-// Removes the folder with all in it when the program ends, also when the
-// window toolkit ends it with exit(). remove_all deletes links rather than
-// what they point to, and nobody else may change entries in a folder of
-// mode 0700, so nothing outside it goes.
-class RemovedAtExit {
-public:
-    explicit RemovedAtExit(std::string folder) : folder_(std::move(folder)) {}
-    ~RemovedAtExit() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+// The folder of the program's own, if it made one.
+std::string ownFolder;
 
-private:
-    std::string folder_;
+// Removes it when the program ends, also when the window toolkit ends it
+// with exit().
+struct RemovedAtExit {
+    ~RemovedAtExit() { removeOwnRuntimeFolder(); }
 };
 
 }  // namespace
+
+// remove_all deletes links rather than what they point to, and nobody else
+// may change entries in a folder of mode 0700, so nothing outside it goes.
+void removeOwnRuntimeFolder() {
+    if (ownFolder.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(ownFolder, ignored);
+    ownFolder.clear();
+}
 
 void provideRuntimeFolder() {
     const char* existing = std::getenv("XDG_RUNTIME_DIR");
@@ -53,7 +54,8 @@ void provideRuntimeFolder() {
     }
     std::string own = temporaryFolder() + "/velm-runtime-XXXXXX";
     if (!mkdtemp(own.data())) return;
-    static const RemovedAtExit removal(own);
+    ownFolder = own;
+    static const RemovedAtExit removal;
     setenv("XDG_RUNTIME_DIR", own.c_str(), 1);
 }
 

@@ -12,4 +12,8 @@ namespace velm {
 // program's own does, removed with all in it when the program ends.
 void provideRuntimeFolder();
 
+// Removes the program's own runtime folder, if it made one: for the ways
+// out of the program that skip the end of main and exit's clean-up.
+void removeOwnRuntimeFolder();
+
 }  // namespace velm

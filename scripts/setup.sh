@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxcb1-dev libxcb-xtest0-dev
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libx11-dev libxcb1-dev libxcb-xtest0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-liberation2 fonts-comic-neue
     xvfb xauth
