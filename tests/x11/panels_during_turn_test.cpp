@@ -22,9 +22,9 @@ void expectSameLook(const Pixels& during, const Pixels& settled, std::string_vie
 // "Rotate the cam" shows the cam's explanation as the first turn of each run
 // of the lesson begins.
 TEST_F(PanelsDuringTurn, TheCamsExplanationReadsThroughTheFirstTurnOfEachRun) {
-    for (const char* run : {"at start-up", "after Restart"}) {
-        SCOPED_TRACE(run);
-        if (std::string_view(run) == "after Restart") {
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after Restart" : "at start-up");
+        if (restarted) {
             click(placeOf("Command5"));
             ASSERT_TRUE(waitUntil([&] { return inkedPixels(screen(), areaOf("Instructions1")) == 0; }))
                 << "Restart left the cam's explanation on view";
