@@ -39,30 +39,31 @@ enum class Step {
 struct LessonClick {
     Step step;
     std::string_view name;
+    std::string_view part;  // the part clicked on, as the parts table names it
     void (Form1::*handler)();
 };
 
 inline constexpr std::array<LessonClick, 20> kLessonClicks{{
-    {Step::FirstRotate, "first Rotate", &Form1::Command3_Click},
-    {Step::FrontView, "Front View", &Form1::side_Click},
-    {Step::ThrowUp200, "up arrow to 200", &Form1::Picture1_Click},
-    {Step::ThrowUp300, "up arrow to 300", &Form1::Picture1_Click},
-    {Step::ThrowUp400, "up arrow to 400", &Form1::Picture1_Click},
-    {Step::ThrowUp500, "up arrow to 500", &Form1::Picture1_Click},
-    {Step::RotateAt500, "Rotate at 500", &Form1::Command3_Click},
-    {Step::ViewFollower, "View cam follower", &Form1::camfollower_Click},
-    {Step::ResetFollower, "Reset follower", &Form1::reset_Click},
-    {Step::AddSpring, "return spring", &Form1::spring_Click},
-    {Step::RotateWithSpring, "Rotate with the spring", &Form1::Command3_Click},
-    {Step::AddPumpBody, "Add pump body", &Form1::pumpbody_Click},
-    {Step::RotateWithBody, "Rotate with the pump body", &Form1::Command3_Click},
-    {Step::AddOil, "Add oil to be pumped", &Form1::fluid_Click},
-    {Step::RotateWithOil, "Rotate with the oil", &Form1::Command3_Click},
-    {Step::AddValves, "valves", &Form1::valves_Click},
-    {Step::PumpOil, "Pump oil", &Form1::Command1_Click},
-    {Step::AddSumpOil, "Add sump oil", &Form1::Command4_Click},
-    {Step::PumpWithSumpOil, "Pump oil with sump oil", &Form1::Command1_Click},
-    {Step::EmptyBeaker, "Empty beaker", &Form1::Command2_Click},
+    {Step::FirstRotate, "first Rotate", "Command3", &Form1::Command3_Click},
+    {Step::FrontView, "Front View", "side", &Form1::side_Click},
+    {Step::ThrowUp200, "up arrow to 200", "Picture1", &Form1::Picture1_Click},
+    {Step::ThrowUp300, "up arrow to 300", "Picture1", &Form1::Picture1_Click},
+    {Step::ThrowUp400, "up arrow to 400", "Picture1", &Form1::Picture1_Click},
+    {Step::ThrowUp500, "up arrow to 500", "Picture1", &Form1::Picture1_Click},
+    {Step::RotateAt500, "Rotate at 500", "Command3", &Form1::Command3_Click},
+    {Step::ViewFollower, "View cam follower", "camfollower", &Form1::camfollower_Click},
+    {Step::ResetFollower, "Reset follower", "reset", &Form1::reset_Click},
+    {Step::AddSpring, "return spring", "spring", &Form1::spring_Click},
+    {Step::RotateWithSpring, "Rotate with the spring", "Command3", &Form1::Command3_Click},
+    {Step::AddPumpBody, "Add pump body", "pumpbody", &Form1::pumpbody_Click},
+    {Step::RotateWithBody, "Rotate with the pump body", "Command3", &Form1::Command3_Click},
+    {Step::AddOil, "Add oil to be pumped", "fluid", &Form1::fluid_Click},
+    {Step::RotateWithOil, "Rotate with the oil", "Command3", &Form1::Command3_Click},
+    {Step::AddValves, "valves", "valves", &Form1::valves_Click},
+    {Step::PumpOil, "Pump oil", "Command1", &Form1::Command1_Click},
+    {Step::AddSumpOil, "Add sump oil", "Command4", &Form1::Command4_Click},
+    {Step::PumpWithSumpOil, "Pump oil with sump oil", "Command1", &Form1::Command1_Click},
+    {Step::EmptyBeaker, "Empty beaker", "Command2", &Form1::Command2_Click},
 }};
 
 constexpr bool clicksInStepOrder() {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include "parts/part_table.h"
+
 namespace velm::x11 {
 namespace {
 
@@ -29,6 +31,18 @@ const Point kDiscAfterTurn = pixelsOf(3825 + 100 * std::cos(6.2), 2895 + 100 * s
 
 Point pixelsOf(double leftTwips, double topTwips) {
     return {static_cast<int>(std::lround(leftTwips / 15)), static_cast<int>(std::lround(topTwips / 15))};
+}
+
+TwipsRect placeOf(std::string_view part) {
+    const PartDesign& design = partTable()[partRow(part)];
+    return {design.left, design.top, design.width, design.height};
+}
+
+PixelArea areaOf(std::string_view part) {
+    const TwipsRect place = placeOf(part);
+    const auto edge = [](double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5)); };
+    const int left = edge(place.left), top = edge(place.top);
+    return {left, top, edge(place.left + place.width) - left, edge(place.top + place.height) - top};
 }
 
 QProcessEnvironment lessonEnvironment(const std::optional<std::string>& display, const std::string& home,
@@ -120,6 +134,24 @@ bool LessonOnX::frontViewShown(const Pixels& screen) {
     const Point cam = pixelsOf(1800, 2895);
     const Match camMatch = bestMatch(screen, edgeOnCam, cam, kReach);
     return camMatch.at.x == cam.x && camMatch.share > 0.9 && matchAt(screen, spindle, pixelsOf(1080, 3480)) > 0.5;
+}
+
+Pixels LessonOnX::settledScreen() {
+    // Longer than any pause inside a turn, whose passes move the disc every
+    // 40 ms, but shorter than the caret's blink, so that a blinking caret
+    // still lets the screen settle between blinks.
+    constexpr auto kQuiet = std::chrono::milliseconds(400);
+    Pixels last = screen();
+    auto since = std::chrono::steady_clock::now();
+    EXPECT_TRUE(waitUntil([&] {
+        Pixels now = screen();
+        if (now.rgb != last.rgb) {
+            last = std::move(now);
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since >= kQuiet;
+    })) << "the screen never settled";
+    return last;
 }
 
 void LessonOnX::startTurn() {

@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "child_process.h"
 #include "heard_sounds.h"
 #include "picture_match.h"
 #include "pulse_server.h"
+#include "screen_area.h"
 #include "sound_recording.h"
 #include "temp_folder.h"
 #include "x_client.h"
@@ -35,6 +37,12 @@ inline constexpr TwipsRect kSpringButton{3480, 0, 2415, 375};
 
 // The artwork is drawn for 15 twips to the pixel.
 Point pixelsOf(double leftTwips, double topTwips);
+
+// A part's design place, from the parts table.
+TwipsRect placeOf(std::string_view part);
+// The pixels a part covers at its design place: each edge at its nearest
+// pixel edge, as the window lays parts out.
+PixelArea areaOf(std::string_view part);
 
 // The program's environment: ours without a display, Qt platform, home,
 // XDG folders or sound server of our own, then DISPLAY, HOME and
@@ -71,6 +79,9 @@ protected:
     std::optional<Point> discAt(const Pixels& screen);
     // Both front view pictures on view: the edge-on cam and the spindle side on.
     bool frontViewShown(const Pixels& screen);
+    // The screen once it has stayed the same for a while: the click before
+    // it, and any turn it started, are over.
+    Pixels settledScreen();
     // Clicks "Rotate the cam" and returns once the disc is seen turning.
     void startTurn();
     // Returns once the disc is seen where a turn at the start throw ends.
