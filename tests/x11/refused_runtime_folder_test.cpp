@@ -1,11 +1,13 @@
 // Started outside a desktop session where the shared runtime folder's name
 // is taken by something the program may not trust, the lesson makes a
 // private folder of its own instead: it says nothing on the terminal, and
-// when its window is closed nothing it or its libraries made is left.
+// however it ends (its window closed, told to end, its display lost)
+// nothing it or its libraries made is left.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 
 #include "lesson_on_x.h"
@@ -15,10 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How the lesson ends, while a turn is under way.
+enum class Ending { WindowClosed, Terminated, DisplayLost };
+
 struct RefusedCase {
     const char* name;
     void (*plant)(const fs::path& runtimeFolder);
     bool needsRoot = false;  // only root may give a folder to someone else
+    Ending ending = Ending::WindowClosed;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
@@ -78,7 +84,7 @@ protected:
     std::vector<std::string> planted_;
 };
 
-TEST_P(RefusedRuntimeFolder, PrivateFolderOfItsOwnIsUsedSilentlyAndRemovedAtClose) {
+TEST_P(RefusedRuntimeFolder, PrivateFolderOfItsOwnIsUsedSilentlyAndRemovedAtTheEnd) {
     const std::vector<fs::path> own = ownRuntimeFolders();
     ASSERT_EQ(own.size(), 1u) << "no private runtime folder of its own while the lesson runs";
     struct stat info {};
@@ -96,11 +102,21 @@ TEST_P(RefusedRuntimeFolder, PrivateFolderOfItsOwnIsUsedSilentlyAndRemovedAtClos
     expected.insert(expected.end(), {"outside", "outside/kept"});
 
     startTurn();
-    x_->sendClose(window_);
+    switch (GetParam().ending) {
+        case Ending::WindowClosed: x_->sendClose(window_); break;
+        case Ending::Terminated: kill(lesson_->pid(), SIGTERM); break;
+        case Ending::DisplayLost: loseDisplay(); break;
+    }
     const auto end = lesson_->waitForEnd(std::chrono::seconds(30));
-    ASSERT_TRUE(end && end->exited && end->status == 0) << "the program did not end cleanly";
+    ASSERT_TRUE(end && end->exited) << "the program did not end by itself";
 
-    EXPECT_EQ(programStderr(), "");
+    if (GetParam().ending == Ending::DisplayLost) {
+        EXPECT_EQ(end->status, 1);
+        EXPECT_TRUE(programStderr().starts_with("velm: lost the display")) << programStderr();
+    } else {
+        EXPECT_EQ(end->status, 0);
+        EXPECT_EQ(programStderr(), "");
+    }
     EXPECT_EQ(sorted(tmp_.contents()), sorted(expected));
     EXPECT_EQ(home_->contents(), std::vector<std::string>{});
     EXPECT_EQ(work_->contents(), std::vector<std::string>{});
@@ -110,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(, RefusedRuntimeFolder,
                          ::testing::Values(RefusedCase{"OwnedBySomeoneElse", ownedBySomeoneElse, true},
                                            RefusedCase{"OpenToOthers", openToOthers},
                                            RefusedCase{"LinkToAFolderOfOurs", linkToAFolderOfOurs},
-                                           RefusedCase{"PlainFile", plainFile}),
+                                           RefusedCase{"PlainFile", plainFile},
+                                           RefusedCase{"PlainFileThenTerminated", plainFile, false, Ending::Terminated},
+                                           RefusedCase{"PlainFileThenDisplayLost", plainFile, false,
+                                                       Ending::DisplayLost}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
