@@ -138,8 +138,6 @@ void TextBoxWidget::setText(const std::string& text) {
     else line_->setText(displayText(text));
 }
 
-QString TextBoxWidget::text() const { return lines_ ? lines_->toPlainText() : line_->text(); }
-
 void TextBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFrame(painter);

@@ -54,7 +54,6 @@ class TextBoxWidget final : public FramedPartWidget {
 public:
     TextBoxWidget(const PartDesign& design, QWidget* parent);
     void setText(const std::string& text);
-    QString text() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
