@@ -4,9 +4,8 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
-#include "runtime_folder.h"
+#include "program_end.h"
 
 namespace velm {
 namespace {
@@ -23,11 +22,9 @@ void endOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const Q
     }
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "velm: lost the display %s\n", display ? display : "");
-    std::fflush(stderr);
     // Nothing is left to save, and nothing may be torn down under the sound
-    // thread; only the runtime folder the program made is not to stay.
-    removeOwnRuntimeFolder();
-    _exit(1);
+    // thread.
+    endProgram(1);
 }
 
 }  // namespace

@@ -7,11 +7,30 @@
 #include "display_lost.h"
 #include "paced_waits.h"
 #include "platform_check.h"
+#include "program_end.h"
 #include "qt_application.h"
 #include "qt_lesson.h"
 #include "qt_sound.h"
 #include "runtime_folder.h"
 #include "termination.h"
+
+namespace {
+
+// The lesson's window until it is closed; everything the lesson made is gone
+// when this returns.
+int runLesson(int& argc, char** argv) {
+    velm::LessonApplication app(argc, argv);
+    velm::endPlainlyWhenDisplayLost();
+    velm::endCleanlyWhenTerminated();
+
+    velm::QtSound sound(velm::cueFolder());
+    velm::PacedWaits waits;
+    velm::QtLesson lesson(sound, waits);
+    lesson.window.show();
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string requestedPlatforms = velm::requestedPlatforms();
@@ -25,13 +44,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     velm::provideRuntimeFolder();
-    velm::LessonApplication app(argc, argv);
-    velm::endPlainlyWhenDisplayLost();
-    velm::endCleanlyWhenTerminated();
-
-    velm::QtSound sound(velm::cueFolder());
-    velm::PacedWaits waits;
-    velm::QtLesson lesson(sound, waits);
-    lesson.window.show();
-    return app.exec();
+    velm::endProgram(runLesson(argc, argv));
 }
