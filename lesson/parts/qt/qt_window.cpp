@@ -147,7 +147,7 @@ void QtWindow::partChanged(const Part& part, Property property) {
             if (widget->isVisibleTo(widget->parentWidget()) == part.Visible.get()) return;
             widget->setVisible(part.Visible);
             if (!onScreen(widget)) return;
-            askForPaint(widget);
+            if (part.Visible) askForPaint(widget);
             break;
         case Property::Text:
             if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) box->setText(part.Text);
