@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the lesson and opens its window.
+# Builds the program alone and opens the lesson's window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-exec build/app/velm
+bash scripts/setup.sh run
+exec build-run/app/velm

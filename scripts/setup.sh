@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the lesson needs to build, run and test, and
-# configures and builds it with a preset of CMakePresets.json: "default"
-# (build/) unless another is named. Installs nothing that is already there.
+# Installs the Debian packages the lesson needs, and configures and builds
+# it with a preset of CMakePresets.json: "default" (build/) unless another
+# is named. For the preset "run", the program alone, only what building and
+# running it takes; for the others the tests' and benchmarks' tools too.
+# Installs nothing that is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=${1:-default}
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libx11-dev libxcb1-dev libxcb-xtest0-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-multimedia-dev libx11-dev libxcb1-dev
     fontconfig fonts-liberation2 fonts-comic-neue
-    xvfb xauth
-    pulseaudio pulseaudio-utils
 )
+# The tests' sound server is the pulseaudio daemon, which would take the
+# place of a desktop's PipeWire: the program itself needs only the sound
+# client library that Qt Multimedia brings.
+if [ "$preset" != run ]; then
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev
+        xvfb xauth
+        pulseaudio pulseaudio-utils
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +37,5 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-preset=${1:-default}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"

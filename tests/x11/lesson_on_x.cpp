@@ -74,10 +74,14 @@ void LessonOnX::SetUp() {
     std::string program = VELM_BINARY;
     if (changeCues_) {
         program_ = std::make_unique<TempFolder>("program");
-        program = (program_->path() / "velm").string();
+        const std::filesystem::path bin = program_->path() / VELM_INSTALL_BINDIR,
+                                    cues = program_->path() / VELM_INSTALL_DATADIR / "velm";
+        std::filesystem::create_directories(bin);
+        std::filesystem::create_directories(cues.parent_path());
+        program = (bin / "velm").string();
         std::filesystem::copy_file(VELM_BINARY, program);
-        std::filesystem::copy(VELM_CUES, program_->path() / "cues");
-        changeCues_(program_->path() / "cues");
+        std::filesystem::copy(VELM_CUES, cues);
+        changeCues_(cues);
     }
     server_ = std::make_unique<XvfbServer>(xvfb.toStdString());
     home_ = std::make_unique<TempFolder>("home");

@@ -65,8 +65,9 @@ protected:
     // A fixture that sets this plays the cues into a sound server of the
     // test's own and records what it plays; otherwise there is none.
     bool withSoundServer_ = false;
-    // A fixture that sets this runs a copy of the program whose cue folder,
-    // a copy of the build's, this changes first.
+    // A fixture that sets this runs a copy of the program, installed in a
+    // folder of its own, whose cue folder, a copy of the build's, this
+    // changes first.
     std::function<void(const std::filesystem::path& cues)> changeCues_;
 
     void click(const TwipsRect& part);
