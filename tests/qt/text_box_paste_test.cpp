@@ -44,7 +44,7 @@ const MimeCase kMimeCases[] = {
     {"Null", [] { return std::unique_ptr<QMimeData>(); }, ""},
     {"Empty", [] { return std::make_unique<QMimeData>(); }, ""},
     {"ImageOnly", withImage, ""},
-    {"HtmlOnly", [] { return withHtml("<b>Bold</b> words"); }, ""},
+    {"HtmlOnly", [] { return withHtml("<b>Bold</b> words"); }, "Bold words"},
     {"HtmlWithItsText",
      [] { return withHtml("<b style=\"color:#0000ff\">Bold</b> <i>words</i>", "Bold words"); }, "Bold words"},
     {"Text",

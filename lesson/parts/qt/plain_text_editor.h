@@ -5,10 +5,10 @@
 
 namespace velm {
 
-// Takes in only plain text: a paste or a drop puts in the data's text as
-// typing would, and data without text (an image, markup alone, or nothing
-// at all, as the X clipboard gives when no program holds it) changes
-// nothing and cannot bring the program down.
+// Takes in only plain text: a paste or a drop puts in the data's plain
+// text as typing would (of markup, the text it marks up), and data without
+// text (an image, or nothing at all, as the X clipboard gives when no
+// program holds it) changes nothing and cannot bring the program down.
 class PlainTextEditor final : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
