@@ -158,11 +158,29 @@ Pixels LessonOnX::settledScreen() {
     return last;
 }
 
+Pixels LessonOnX::clickAndSettle(std::string_view part) {
+    const Pixels before = screen();
+    click(placeOf(part));
+    EXPECT_TRUE(waitUntil([&] { return screen().rgb != before.rgb; })) << "nothing changed after a click on " << part;
+    return settledScreen();
+}
+
+Pixels LessonOnX::walkThrough(testing::Step last) {
+    Pixels settled;
+    for (const testing::LessonClick& step : testing::kLessonClicks) {
+        SCOPED_TRACE(step.name);
+        settled = clickAndSettle(step.part);
+        if (step.step == last) break;
+    }
+    return settled;
+}
+
 void LessonOnX::startTurn() {
+    const auto before = discAt(screen());
     click(kRotateButton);
     ASSERT_TRUE(waitUntil([&] {
         const auto disc = discAt(screen());
-        return disc && disc != kDiscAtStart;
+        return disc && disc != before;
     })) << "the disc did not turn after a click on \"Rotate the cam\"";
 }
 

@@ -12,6 +12,7 @@
 
 #include "child_process.h"
 #include "heard_sounds.h"
+#include "lesson_steps.h"
 #include "picture_match.h"
 #include "pulse_server.h"
 #include "screen_area.h"
@@ -83,7 +84,13 @@ protected:
     // The screen once it has stayed the same for a while: the click before
     // it, and any turn it started, are over.
     Pixels settledScreen();
-    // Clicks "Rotate the cam" and returns once the disc is seen turning.
+    // Clicks the part of a step and gives the screen once the click, and any
+    // turn it starts, are over.
+    Pixels clickAndSettle(std::string_view part);
+    // Makes the lesson's clicks from the first up to and including `last`.
+    Pixels walkThrough(testing::Step last);
+    // Clicks "Rotate the cam" and returns once the disc is seen turning: away
+    // from where it stood before the click.
     void startTurn();
     // Returns once the disc is seen where a turn at the start throw ends.
     void waitForTheTurnToEnd();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "lesson_on_x.h"
-#include "lesson_steps.h"
 #include "parts/part_table.h"
 
 namespace velm::x11 {
@@ -23,29 +22,7 @@ constexpr std::uint32_t kYellow = 0xffff00;
 constexpr double kRiseInATurn = 31 * 500 / 100.0;
 constexpr int kOilsLastRow = 358;
 
-class PumpingOnX : public LessonOnX {
-protected:
-    // Clicks the part of a step and gives the screen once the click, and any
-    // turn it starts, are over.
-    Pixels clickAndSettle(std::string_view part) {
-        const Pixels before = screen();
-        click(placeOf(part));
-        EXPECT_TRUE(waitUntil([&] { return screen().rgb != before.rgb; }))
-            << "nothing changed after a click on " << part;
-        return settledScreen();
-    }
-
-    // Makes the lesson's clicks from the first up to and including `last`.
-    Pixels walkThrough(Step last) {
-        Pixels settled;
-        for (const testing::LessonClick& step : kLessonClicks) {
-            SCOPED_TRACE(step.name);
-            settled = clickAndSettle(step.part);
-            if (step.step == last) break;
-        }
-        return settled;
-    }
-};
+using PumpingOnX = LessonOnX;
 
 // Inside the style's outline and bevel line, two pixels, the face is the
 // button's own yellow, but for the black caption blended into it.

@@ -4,8 +4,20 @@
 #include <sstream>
 
 namespace velm::x11 {
+namespace {
 
-Difference differenceIn(const Pixels& a, const Pixels& b, const PixelArea& area) {
+// The part of the area that is on the screen: a part may stand out past the
+// window's edges.
+PixelArea onScreen(const PixelArea& area, const Pixels& screen) {
+    const int left = std::max(area.left, 0), top = std::max(area.top, 0);
+    const int right = std::min(area.right(), screen.width - 1), bottom = std::min(area.bottom(), screen.height - 1);
+    return {left, top, std::max(right - left + 1, 0), std::max(bottom - top + 1, 0)};
+}
+
+}  // namespace
+
+Difference differenceIn(const Pixels& a, const Pixels& b, const PixelArea& whole) {
+    const PixelArea area = onScreen(whole, a);
     Difference difference;
     int left = area.right(), top = area.bottom(), right = area.left, bottom = area.top;
     for (int y = area.top; y <= area.bottom(); ++y)
@@ -30,7 +42,8 @@ std::string describe(const Difference& difference) {
     return text.str();
 }
 
-int inkedPixels(const Pixels& screen, const PixelArea& area) {
+int inkedPixels(const Pixels& screen, const PixelArea& whole) {
+    const PixelArea area = onScreen(whole, screen);
     int inked = 0;
     for (int y = area.top; y <= area.bottom(); ++y)
         for (int x = area.left; x <= area.right(); ++x) {

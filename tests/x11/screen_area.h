@@ -20,12 +20,13 @@ struct Difference {
     PixelArea within;   // the smallest area that holds them all
 };
 
+// Over the part of the area on the screens, which are of one size.
 Difference differenceIn(const Pixels& a, const Pixels& b, const PixelArea& area);
 
 // For a failure message: how many and where.
 std::string describe(const Difference& difference);
 
-// How many pixels of the area are dark, as text is.
+// How many pixels of the area on the screen are dark, as text is.
 int inkedPixels(const Pixels& screen, const PixelArea& area);
 
 }  // namespace velm::x11

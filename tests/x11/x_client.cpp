@@ -2,37 +2,17 @@
 
 #include <xcb/xtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <stdexcept>
+#include <vector>
+
+#include "xcb_helpers.h"
 
 namespace velm::x11 {
-namespace {
 
-// xcb replies are malloc'ed and freed by the caller.
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
-
-}  // namespace
-
-XClient::XClient(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        throw std::runtime_error("cannot connect to " + display);
-    }
+XClient::XClient(const std::string& display) : connection_(connectTo(display)) {
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 }
 
 XClient::~XClient() { xcb_disconnect(connection_); }
-
-xcb_atom_t XClient::atom(const char* name) {
-    auto reply = owned(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 std::string XClient::textProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
     auto reply = owned(xcb_get_property_reply(
@@ -43,7 +23,7 @@ std::string XClient::textProperty(xcb_window_t window, xcb_atom_t property, xcb_
 }
 
 std::optional<xcb_window_t> XClient::findWindow(const std::string& title) {
-    const xcb_atom_t netWmName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    const xcb_atom_t netWmName = atomOf(connection_, "_NET_WM_NAME"), utf8 = atomOf(connection_, "UTF8_STRING");
     auto tree = owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree) return std::nullopt;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -71,12 +51,38 @@ Point XClient::toRoot(xcb_window_t window, Point at) {
 // A round trip, so that every request sent so far has reached the server.
 void XClient::sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
 
-void XClient::click(xcb_window_t window, Point at) {
+void XClient::click(xcb_window_t window, Point at, Button button) {
     const Point onRoot = toRoot(window, at);
+    const auto detail = static_cast<uint8_t>(button);
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
                         static_cast<int16_t>(onRoot.x), static_cast<int16_t>(onRoot.y), 0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+// The first key of the server's keyboard map that gives the keysym, in any
+// of its levels.
+xcb_keycode_t XClient::keycodeOf(xcb_keysym_t key) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+    auto map = owned(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr));
+    if (!map) throw std::runtime_error("cannot read the keyboard map");
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perKey = map->keysyms_per_keycode;
+    for (int i = 0; i < count * perKey; ++i)
+        if (keysyms[i] == key) return static_cast<xcb_keycode_t>(setup->min_keycode + i / perKey);
+    throw std::runtime_error("no key of the keyboard map gives keysym " + std::to_string(key));
+}
+
+void XClient::pressKeys(std::initializer_list<xcb_keysym_t> keys) {
+    std::vector<xcb_keycode_t> codes;
+    for (const xcb_keysym_t key : keys) codes.push_back(keycodeOf(key));
+    for (const xcb_keycode_t code : codes)
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     sync();
 }
 
@@ -106,8 +112,8 @@ void XClient::sendClose(xcb_window_t window) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.type = atomOf(connection_, "WM_PROTOCOLS");
+    message.data.data32[0] = atomOf(connection_, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
     sync();

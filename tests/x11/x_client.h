@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -9,8 +11,12 @@
 
 namespace velm::x11 {
 
-// Our own connection to the X server: it finds windows, clicks in them with
-// fake input and reads what they show, as a pupil and a window manager would.
+// Mouse buttons as X numbers them.
+enum class Button : std::uint8_t { Left = 1, Middle = 2 };
+
+// Our own connection to the X server: it finds windows, clicks in them and
+// types with fake input and reads what they show, as a pupil and a window
+// manager would.
 class XClient {
 public:
     explicit XClient(const std::string& display);
@@ -21,8 +27,12 @@ public:
     // The viewable top-level window with this title, if there is one now.
     std::optional<xcb_window_t> findWindow(const std::string& title);
 
-    // A left click at a point of the window's client area.
-    void click(xcb_window_t window, Point at);
+    // A click at a point of the window's client area.
+    void click(xcb_window_t window, Point at, Button button = Button::Left);
+
+    // Presses the keys, named by their keysyms, in order and lets them go in
+    // reverse: a chord such as Ctrl+V. A key goes where the focus is.
+    void pressKeys(std::initializer_list<xcb_keysym_t> keys);
 
     // The client area as it shows on the screen now.
     Pixels grab(xcb_window_t window);
@@ -31,9 +41,9 @@ public:
     void sendClose(xcb_window_t window);
 
 private:
-    xcb_atom_t atom(const char* name);
     std::string textProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
     Point toRoot(xcb_window_t window, Point at);
+    xcb_keycode_t keycodeOf(xcb_keysym_t key);
     void sync();
 
     xcb_connection_t* connection_;

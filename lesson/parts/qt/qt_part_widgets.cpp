@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "plain_text_editor.h"
 #include "qt_colours.h"
 #include "qt_fonts.h"
 
@@ -106,7 +107,7 @@ void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 TextBoxWidget::TextBoxWidget(const PartDesign& design, QWidget* parent) : FramedPartWidget(design, parent) {
     QWidget* editor;
     if (design.has(MultiLine)) {
-        lines_ = new QPlainTextEdit(this);
+        lines_ = new PlainTextEditor(this);
         lines_->setFrameShape(QFrame::NoFrame);
         lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
