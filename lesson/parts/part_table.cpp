@@ -97,8 +97,25 @@ constexpr std::array<PartDesign, kPartCount> kTable{{
 
 constexpr WindowDesign kWindow{"Mechanisms - how cams work", 11820, 6525, 165, 285, {255, 255, 255}, "Form1.ico"};
 
-constexpr Colour system(Colour::System s) { return Colour{s, {0, 0, 0}}; }
-constexpr Colour fixed(Rgb rgb) { return Colour{Colour::System::None, rgb}; }
+// The kind's colours: back and text.
+struct KindColours {
+    Colour::System back, fore;
+};
+
+KindColours kindColours(const PartDesign& part) {
+    const bool windowColours =
+        part.kind == Kind::TextBox || (part.kind == Kind::PictureBox && part.look == Look::Flat);
+    if (windowColours) return {Colour::System::WindowBackground, Colour::System::WindowText};
+    return {Colour::System::ButtonFace, Colour::System::ButtonText};
+}
+
+// A row that gives one colour of the pair was designed with the kind's other
+// colour as the standard scheme has it, and keeps that one: no desktop scheme
+// puts light text on the banner's yellow or a panel's red text on dark grey.
+Colour colourOf(const std::optional<Rgb>& own, const std::optional<Rgb>& partner, Colour::System kinds) {
+    if (own) return Colour{Colour::System::None, *own};
+    return Colour{kinds, {0, 0, 0}, partner ? Colour::Scheme::Standard : Colour::Scheme::Desktop};
+}
 
 }  // namespace
 
@@ -112,30 +129,8 @@ int partRow(std::string_view name, int index) {
     throw std::out_of_range("no part " + std::string(name));
 }
 
-Colour backColour(const PartDesign& part) {
-    if (part.back) return fixed(*part.back);
-    switch (part.kind) {
-        case Kind::PictureBox:
-            return system(part.look == Look::Flat ? Colour::System::WindowBackground
-                                                  : Colour::System::ButtonFace);
-        case Kind::TextBox: return system(Colour::System::WindowBackground);
-        case Kind::CommandButton:
-        case Kind::Label: return system(Colour::System::ButtonFace);
-    }
-    return system(Colour::System::ButtonFace);
-}
+Colour backColour(const PartDesign& part) { return colourOf(part.back, part.fore, kindColours(part).back); }
 
-Colour foreColour(const PartDesign& part) {
-    if (part.fore) return fixed(*part.fore);
-    switch (part.kind) {
-        case Kind::PictureBox:
-            return system(part.look == Look::Flat ? Colour::System::WindowText
-                                                  : Colour::System::ButtonText);
-        case Kind::TextBox: return system(Colour::System::WindowText);
-        case Kind::CommandButton:
-        case Kind::Label: return system(Colour::System::ButtonText);
-    }
-    return system(Colour::System::ButtonText);
-}
+Colour foreColour(const PartDesign& part) { return colourOf(part.fore, part.back, kindColours(part).fore); }
 
 }  // namespace velm

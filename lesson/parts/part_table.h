@@ -23,11 +23,14 @@ struct Rgb {
     friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// A colour of the desktop's scheme, or a fixed one.
+// A system colour, of the desktop's scheme or of the standard one, or a
+// fixed colour.
 struct Colour {
     enum class System { WindowBackground, WindowText, WindowFrame, ButtonFace, ButtonText, None };
+    enum class Scheme { Desktop, Standard };
     System system = System::None;
     Rgb rgb{0, 0, 0};
+    Scheme scheme = Scheme::Desktop;
     friend constexpr bool operator==(const Colour&, const Colour&) = default;
 };
 
@@ -76,6 +79,9 @@ const std::array<PartDesign, kPartCount>& partTable();
 int partRow(std::string_view name, int index = -1);
 
 // The colours a part is drawn in: the row's own, else its kind's and look's.
+// The kind's are the desktop's where the row gives neither colour, and the
+// standard scheme's where it gives the other: a colour a row gives always
+// stands with the partner it was designed with.
 Colour backColour(const PartDesign& part);
 Colour foreColour(const PartDesign& part);
 

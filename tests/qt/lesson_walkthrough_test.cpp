@@ -140,13 +140,25 @@ TEST(LessonClicks, AHiddenPartTakesNoClicks) {
     EXPECT_EQ(lesson.recorder.cues.size(), 1u);  // the start's click cue only
 }
 
+// Memory grown after five lessons have warmed the caches. The recorder
+// keeps nothing, and the event loop runs after each lesson, as the
+// program's does after each click, to deliver the paints that the lesson's
+// writes ask for: else both would grow from lesson to lesson. The slack is
+// far below what a part widget with its picture, left behind each lesson,
+// adds up to over fifteen (over 1 MB).
 TEST(LessonSoak, TwentyLessonsThroughTheWidgetsKeepMemoryFlat) {
+    constexpr long kSlackBytes = 256 * 1024;
     LessonWindow lesson;
-    for (int i = 0; i < 5; ++i) runLesson(lesson);
+    lesson.recorder.recording = false;
+    const auto runAndSettle = [&] {
+        runLesson(lesson);
+        lesson.runEventLoop();
+    };
+    for (int i = 0; i < 5; ++i) runAndSettle();
     const long settled = residentBytes();
-    for (int i = 0; i < 15; ++i) runLesson(lesson);
+    for (int i = 0; i < 15; ++i) runAndSettle();
     if (kResidentMemoryTellsLeaks) {
-        EXPECT_LT(residentBytes() - settled, 2 * 1024 * 1024);
+        EXPECT_LT(residentBytes() - settled, kSlackBytes);
     }
 }
 

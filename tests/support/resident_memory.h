@@ -1,13 +1,18 @@
 // The process's resident memory, for the soak tests.
 #pragma once
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
 
 namespace velm::testing {
 
+// Read once the allocator has handed back the pages it holds free, so that
+// what is counted is memory in use, not how much of what earlier work freed
+// the allocator happens to keep.
 inline long residentBytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;

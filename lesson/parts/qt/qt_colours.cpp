@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 
 namespace velm {
 
+// The desktop's scheme reaches the application's palette through the
+// platform theme; the standard scheme is the style's own palette, which the
+// application shows where no desktop scheme is set.
 QColor toQColor(const Colour& colour) {
-    const QPalette palette = QApplication::palette();
+    const QPalette palette = colour.scheme == Colour::Scheme::Standard ? QApplication::style()->standardPalette()
+                                                                       : QApplication::palette();
     switch (colour.system) {
         case Colour::System::WindowBackground: return palette.color(QPalette::Base);
         case Colour::System::WindowText: return palette.color(QPalette::Text);

@@ -1,4 +1,5 @@
-// The parts' colours as Qt colours, the system ones from the desktop's scheme.
+// The parts' colours as Qt colours, the system ones from the desktop's scheme
+// or the standard one.
 #pragma once
 
 #include <QColor>
