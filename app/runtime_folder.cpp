@@ -11,9 +11,15 @@
 namespace velm {
 namespace {
 
+void forgetUnusableTemporaryFolder() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    struct stat info {};
+    if (tmpdir && (tmpdir[0] != '/' || stat(tmpdir, &info) != 0 || !S_ISDIR(info.st_mode))) unsetenv("TMPDIR");
+}
+
 std::string temporaryFolder() {
     const char* tmpdir = std::getenv("TMPDIR");
-    return tmpdir && *tmpdir ? tmpdir : "/tmp";
+    return tmpdir ? tmpdir : "/tmp";
 }
 
 // Only a folder of our own that nobody else may enter will do.
@@ -45,6 +51,7 @@ void removeOwnRuntimeFolder() {
 }
 
 void provideRuntimeFolder() {
+    forgetUnusableTemporaryFolder();
     const char* existing = std::getenv("XDG_RUNTIME_DIR");
     if (existing && *existing) return;
     const std::string shared = temporaryFolder() + "/runtime-" + std::to_string(getuid());
