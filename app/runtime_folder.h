@@ -17,7 +17,9 @@ namespace velm {
 void provideRuntimeFolder();
 
 // Removes the program's own runtime folder, if it made one: for the ways
-// out of the program that skip the end of main and exit's clean-up.
+// out of the program that skip the end of main and exit's clean-up. Safe
+// in a signal handler: it makes only system calls, on a path made ready
+// before the folder was.
 void removeOwnRuntimeFolder();
 
 }  // namespace velm
