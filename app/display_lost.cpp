@@ -1,34 +1,23 @@
 #include "display_lost.h"
 
-#include <QString>
-#include <QtGlobal>
-#include <cstdio>
-#include <cstdlib>
+#include <unistd.h>
 
-#include "program_end.h"
+#include <cstdio>
 
 namespace velm {
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
-// Both of the platform's reports of a broken connection begin so.
-bool connectionBroke(const QString& message) { return message.startsWith(QLatin1String("The X11 connection broke")); }
-
-void endOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!connectionBroke(message)) {
-        previousHandler(type, context, message);
-        return;
-    }
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "velm: lost the display %s\n", display ? display : "");
-    // Nothing is left to save, and nothing may be torn down under the sound
-    // thread.
-    endProgram(1);
-}
+char line[256];
+std::size_t lineLength = 0;
 
 }  // namespace
 
-void endPlainlyWhenDisplayLost() { previousHandler = qInstallMessageHandler(endOnLostDisplay); }
+void prepareLostDisplayLine(const std::string& display) {
+    // A display's name is short; one that is not is cut, so that the line fits.
+    const int length = std::snprintf(line, sizeof line, "velm: lost the display %.200s\n", display.c_str());
+    lineLength = length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
+void sayDisplayLost() { [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, lineLength); }
 
 }  // namespace velm

@@ -10,18 +10,18 @@ namespace velm {
 namespace {
 
 // The folders Qt looks for its platform plugins in.
-QStringList platformFolders() {
+QStringList platformFolders(const QString& pluginFolder) {
     QStringList folders;
-    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty()) folders << own;
-    for (const QString& pluginFolder : QCoreApplication::libraryPaths())
-        folders << pluginFolder + QStringLiteral("/platforms");
+    if (!pluginFolder.isEmpty()) folders << pluginFolder;
+    for (const QString& libraryFolder : QCoreApplication::libraryPaths())
+        folders << libraryFolder + QStringLiteral("/platforms");
     return folders;
 }
 
 // A plugin names the platforms it serves in its metadata, which Qt reads
 // without loading the library; file names need not match those names.
-bool installed(const QString& platform) {
-    for (const QString& folder : platformFolders()) {
+bool installed(const QString& platform, const QStringList& folders) {
+    for (const QString& folder : folders) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
             const QJsonObject metaData =
                 QPluginLoader(file.absoluteFilePath()).metaData().value(QStringLiteral("MetaData")).toObject();
@@ -34,15 +34,11 @@ bool installed(const QString& platform) {
 
 }  // namespace
 
-std::string requestedPlatforms() {
-    const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM");
-    return requested.isEmpty() ? "xcb" : requested.toStdString();
-}
-
-std::string installedPlatform(const std::string& requested) {
+std::string installedPlatform(const std::string& requested, const std::string& pluginFolder) {
+    const QStringList folders = platformFolders(QString::fromStdString(pluginFolder));
     for (const QString& entry : QString::fromStdString(requested).split(u';', Qt::SkipEmptyParts)) {
         const QString name = entry.section(u':', 0, 0, QString::SectionSkipEmpty).toLower();
-        if (!name.isEmpty() && installed(name)) return name.toStdString();
+        if (!name.isEmpty() && installed(name, folders)) return name.toStdString();
     }
     return {};
 }

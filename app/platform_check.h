@@ -5,12 +5,9 @@
 
 namespace velm {
 
-// What QT_QPA_PLATFORM asks for, or Qt's default when it is unset.
-std::string requestedPlatforms();
-
 // The first of the requested platforms ("name:options;fallback;...") that is
-// installed, by its lower-case name, as Qt picks it; empty when none is,
-// where Qt would abort.
-std::string installedPlatform(const std::string& requested);
+// installed, in Qt's own folders or the given one, by its lower-case name,
+// as Qt picks it; empty when none is, where Qt would abort.
+std::string installedPlatform(const std::string& requested, const std::string& pluginFolder);
 
 }  // namespace velm

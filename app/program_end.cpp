@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "crash_clean_up.h"
 #include "runtime_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,6 +17,8 @@ void endProgram(int status) {
     std::fflush(stdout);
     std::fflush(stderr);
     removeOwnRuntimeFolder();
+    // What the leak check finds ends the program as it would anywhere.
+    stopCleaningUpOnCrash();
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();
 #endif

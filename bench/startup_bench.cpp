@@ -3,12 +3,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QEvent>
 #include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
+#include "first_paint.h"
 #include "paced_waits.h"
 #include "qt_application.h"
 #include "qt_lesson.h"
@@ -31,17 +31,6 @@ double secondsSinceBoot() {
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-struct FirstPaint : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done) {
-            done = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-    bool done = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,8 +38,7 @@ int main(int argc, char** argv) {
     velm::QtSound sound(QStringLiteral("/nonexistent"));
     velm::PacedWaits waits;
     velm::QtLesson lesson(sound, waits);
-    FirstPaint firstPaint;
-    lesson.window.installEventFilter(&firstPaint);
+    velm::afterFirstPaint(lesson.window, &QCoreApplication::quit);
     lesson.window.show();
     app.exec();
     const double startup = secondsSinceBoot() - processStartSeconds();

@@ -2,8 +2,6 @@
 
 #include <QStandardPaths>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "parts/part_table.h"
@@ -217,9 +215,7 @@ void LessonOnX::loseDisplay() {
 }
 
 std::string LessonOnX::programStderr() const {
-    std::stringstream text;
-    text << std::ifstream(log_->path() / "stderr").rdbuf();
-    return text.str();
+    return textOf(log_->path() / "stderr");
 }
 
 }  // namespace velm::x11

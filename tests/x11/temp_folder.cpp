@@ -1,6 +1,8 @@
 #include "temp_folder.h"
 
 #include <QDir>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace velm::x11 {
@@ -16,6 +18,12 @@ std::vector<std::string> TempFolder::contents() const {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_))
         names.push_back(entry.path().lexically_relative(path_).string());
     return names;
+}
+
+std::string textOf(const std::filesystem::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
 }
 
 }  // namespace velm::x11

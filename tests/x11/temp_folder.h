@@ -22,4 +22,7 @@ private:
     std::filesystem::path path_;
 };
 
+// What a file holds, or nothing if there is no such file.
+std::string textOf(const std::filesystem::path& file);
+
 }  // namespace velm::x11
